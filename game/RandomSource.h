@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace velmora {
+
+// Uniform single-precision values in [0, 1), reseeded on request.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void Reseed() = 0;
+    virtual float Next() = 0;
+};
+
+class ClockRandom final : public RandomSource {
+public:
+    void Reseed() override;
+    float Next() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// A whole number from 1 to count: floor(r * count + 1).
+std::int16_t DrawFromOneTo(RandomSource& random, int count);
+
+} // namespace velmora

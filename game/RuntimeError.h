@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace velmora {
+
+// The one failure of the game: a conversion, 16-bit arithmetic or a file step.
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(std::int32_t number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+
+    std::int32_t number() const { return number_; }
+    std::string description() const { return what(); }
+
+private:
+    std::int32_t number_;
+};
+
+inline constexpr std::int32_t kOverflowError = 6;
+inline constexpr std::int32_t kTypeMismatchError = 13;
+
+} // namespace velmora

@@ -1,0 +1,115 @@
+#include "PlayerFile.h"
+
+#include "CodePage.h"
+#include "game/MainState.h"
+#include "game/RuntimeError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace velmora {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+RuntimeError FileError(int error) {
+    switch (error) {
+    case ENOSPC:
+        return RuntimeError(61, "Disk full");
+    case ENOENT:
+        return RuntimeError(76, "Path not found");
+    case EACCES:
+    case EROFS:
+    case EPERM:
+        return RuntimeError(70, "Permission denied");
+    default:
+        return RuntimeError(75, "Path/File access error");
+    }
+}
+
+// Splits at CR LF, a lone CR or a lone LF and keeps the last line that is not empty.
+class LastLineReader {
+public:
+    void Feed(const char* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const char c = bytes[i];
+            const bool lfAfterCr = c == '\n' && afterCr_;
+            afterCr_ = c == '\r';
+            if (c == '\r' || c == '\n') {
+                if (!lfAfterCr)
+                    EndLine();
+            } else {
+                line_ += c;
+            }
+        }
+    }
+    std::string Finish() {
+        EndLine();
+        return lastNonEmpty_;
+    }
+
+private:
+    void EndLine() {
+        if (!line_.empty())
+            lastNonEmpty_.swap(line_);
+        line_.clear();
+    }
+
+    std::string line_;
+    std::string lastNonEmpty_;
+    bool afterCr_ = false;
+};
+
+} // namespace
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::filesystem::current_path(error);
+    return executable.parent_path();
+}
+
+std::filesystem::path PlayerFilePath(const std::filesystem::path& folder) {
+    return folder / "player.vmf";
+}
+
+void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state) {
+    const std::string line = Utf8ToCodePage(state.text(Field::lblMoney)) + "\r\n";
+    File file(std::fopen(strPrintToFile.c_str(), "wb"));
+    if (!file)
+        throw FileError(errno);
+    if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size())
+        throw FileError(errno);
+    if (std::fclose(file.release()) != 0)
+        throw FileError(errno);
+}
+
+void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state) {
+    state.setText(Field::lblMoney, "");
+    File file(std::fopen(sourceFile.c_str(), "rb"));
+    if (!file)
+        return;
+    LastLineReader reader;
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        reader.Feed(buffer, count);
+    if (std::ferror(file.get()))
+        return;
+    const std::string lastLine = reader.Finish();
+    if (lastLine.empty())
+        return;
+    try {
+        state.setText(Field::lblMoney, CodePageToUtf8(lastLine));
+    } catch (const RuntimeError&) {
+        // Without a converter the line cannot be read; the money stays empty.
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace velmora {
+
+class MainState;
+
+// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+// Where the player file lives: "player.vmf" in the given folder.
+std::filesystem::path PlayerFilePath(const std::filesystem::path& folder);
+
+// Writes the money text as one line ended by CR LF. A failing step raises RuntimeError.
+void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state);
+
+// Empties the money and then fills it with the file's last non-empty line. A file that
+// cannot be opened or read leaves the money empty and reports nothing.
+void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state);
+
+} // namespace velmora

@@ -1,0 +1,174 @@
+#include "ScriptedRandom.h"
+#include "StateRecorder.h"
+#include "game/EndTurn.h"
+#include "game/MainState.h"
+#include "game/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using testing::kAllOff;
+using testing::ScriptedRandom;
+using testing::SetSwitches;
+using testing::Switches;
+using testing::SwitchesOf;
+using testing::ValueFor;
+
+const std::string kWin = "Congratulation! You have reached the game archive. You win the prize, "
+                         "a package trip to Tanjung Veruda!!";
+const std::string kGameOver = "GAME OVER";
+const std::string kBankrupt = "Your account massively red. You are declare BANKCRUPT!!";
+const std::string kCheating = "You are cheating! You cannot sell more than you have.";
+
+// A turn in play: Buy on, Sell off, End Turn on.
+const Switches kInPlay{true, true, false, false, true, true};
+
+struct Turn {
+    MainState state;
+    ScriptedRandom random;
+    std::vector<std::string> messages;
+
+    Turn(const std::string& money, const std::string& stock) {
+        state.setText(Field::lblMoney, money);
+        state.setText(Field::lblGeckov, stock);
+        SetSwitches(state, kInPlay);
+    }
+    void End(int buy, int sell, int loss) {
+        random.Push(ValueFor(buy, 20));
+        random.Push(ValueFor(sell, 20));
+        random.Push(ValueFor(loss, 10));
+        EndTurn(state, random, [this](const std::string& text) { messages.push_back(text); });
+    }
+};
+
+TEST(EndTurn, DrawsNewValuesLosesGeckosAndSwitchesForTheNextTurn) {
+    Turn turn("700", "10");
+    turn.state.setText(Field::lblGecko, "4");
+    turn.state.setText(Field::Label14, "Corp");
+    turn.state.setText(Field::Label19, "start");
+    turn.End(5, 17, 3);
+
+    EXPECT_EQ(turn.random.reseeds, 1);
+    EXPECT_EQ(turn.random.Left(), 0u);
+    EXPECT_EQ(turn.state.text(Field::lblBvalue), "5");
+    EXPECT_EQ(turn.state.text(Field::lblSvalue), "17");
+    EXPECT_EQ(turn.state.text(Field::lblGeckov), "7");
+    EXPECT_EQ(turn.state.lastDraws().buyValue, 5);
+    EXPECT_EQ(turn.state.lastDraws().sellValue, 17);
+    EXPECT_EQ(turn.state.lastDraws().loss, 3);
+    EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, true, true, false, false}));
+    EXPECT_TRUE(turn.messages.empty());
+    // What the end of a turn never touches.
+    EXPECT_EQ(turn.state.text(Field::lblMoney), "700");
+    EXPECT_EQ(turn.state.text(Field::lblGecko), "4");
+    EXPECT_EQ(turn.state.text(Field::lblProfit), "0");
+    EXPECT_EQ(turn.state.text(Field::Label14), "Corp");
+    EXPECT_EQ(turn.state.text(Field::Label19), "start");
+}
+
+TEST(EndTurn, LeavesBuyAsItWas) {
+    Turn turn("700", "12");
+    SetSwitches(turn.state, {false, false, false, false, true, true});
+    turn.End(1, 1, 1);
+    EXPECT_EQ(SwitchesOf(turn.state), (Switches{false, false, true, true, false, false}));
+}
+
+TEST(EndTurn, DrawsTheWholeRangeAtTheGeneratorsEnds) {
+    Turn low("700", "20");
+    low.random.Push(0.0f);
+    low.random.Push(testing::kLargestBelowOne);
+    low.random.Push(0.0f);
+    EndTurn(low.state, low.random, [](const std::string&) {});
+    EXPECT_EQ(low.state.text(Field::lblBvalue), "1");
+    EXPECT_EQ(low.state.text(Field::lblSvalue), "20");
+    EXPECT_EQ(low.state.text(Field::lblGeckov), "19");
+
+    Turn high("700", "20");
+    high.random.Push(testing::kLargestBelowOne);
+    high.random.Push(0.0f);
+    high.random.Push(testing::kLargestBelowOne);
+    EndTurn(high.state, high.random, [](const std::string&) {});
+    EXPECT_EQ(high.state.text(Field::lblBvalue), "20");
+    EXPECT_EQ(high.state.text(Field::lblSvalue), "1");
+    EXPECT_EQ(high.state.text(Field::lblGeckov), "10");
+}
+
+struct JudgeCase {
+    const char* name;
+    const char* money;
+    const char* stock;
+    int loss;
+    std::vector<std::string> messages;
+    bool gameEnds;
+    const char* stockAfter;
+};
+
+TEST(EndTurn, JudgesWinBankruptcyAndNegativeStockIndependentlyInOrder) {
+    const JudgeCase cases[] = {
+        {"win at exactly 10000", "10000", "10", 3, {kWin, kGameOver}, true, "7"},
+        {"no win at 9999", "9999", "10", 3, {}, false, "7"},
+        {"bankrupt at exactly -150", "-150", "10", 3, {kBankrupt}, true, "7"},
+        {"not bankrupt at -149", "-149", "10", 3, {}, false, "7"},
+        {"win and negative stock", "12000", "5", 8, {kWin, kGameOver, kCheating}, true, "-3"},
+        {"bankrupt and negative stock", "-200", "5", 8, {kBankrupt, kCheating}, true, "-3"},
+        {"negative stock alone", "700", "0", 1, {kCheating}, true, "-1"},
+        {"stock falls exactly to zero", "700", "10", 10, {}, false, "0"},
+        {"fractional money", "9999.5", "10", 1, {}, false, "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turn turn(c.money, c.stock);
+        turn.End(3, 4, c.loss);
+        EXPECT_EQ(turn.messages, c.messages);
+        EXPECT_EQ(turn.state.text(Field::lblGeckov), c.stockAfter);
+        if (c.gameEnds) {
+            EXPECT_EQ(SwitchesOf(turn.state), kAllOff);
+        } else {
+            const bool sellOn = std::string(c.stockAfter) != "0";
+            EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, sellOn, sellOn, false, false}));
+        }
+    }
+}
+
+TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
+    Turn turn("12000", "10");
+    std::vector<std::string> seen;
+    turn.random.Push(ValueFor(9, 20));
+    turn.random.Push(ValueFor(2, 20));
+    turn.random.Push(ValueFor(4, 10));
+    EndTurn(turn.state, turn.random, [&](const std::string&) {
+        seen.push_back(turn.state.text(Field::lblBvalue) + "/" +
+                       turn.state.text(Field::lblSvalue) + "/" +
+                       turn.state.text(Field::lblGeckov) + "/" +
+                       (turn.state.isOn(Switch::endturn) ? "end on" : "end off"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"9/2/6/end off", "9/2/6/end off"}));
+}
+
+TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
+    Turn turn("700", "10");
+    testing::SwitchRecorder recorder(turn.state);
+    turn.End(1, 1, 10);
+    EXPECT_EQ(recorder.writes,
+              (std::vector<std::string>{"endturn off", "endturnmenu off", "cmdSgecko on",
+                                        "sellgeckomenu on", "cmdSgecko off",
+                                        "sellgeckomenu off"}));
+}
+
+TEST(EndTurn, AMoneyTextThatIsNoNumberFailsAfterTheDraws) {
+    Turn turn("abc", "10");
+    try {
+        turn.End(6, 7, 2);
+        FAIL() << "expected a type mismatch";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), 13);
+    }
+    EXPECT_EQ(turn.state.text(Field::lblBvalue), "6");
+    EXPECT_EQ(turn.state.text(Field::lblGeckov), "8");
+    EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, true, true, false, false}));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/RandomSource.h"
+
+#include <cmath>
+#include <deque>
+#include <stdexcept>
+
+namespace velmora::testing {
+
+// Hands out the values a test scripts, and counts the reseeds.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<float> values = {}) : values_(std::move(values)) {}
+
+    void Push(float value) { values_.push_back(value); }
+    void Reseed() override { ++reseeds; }
+    float Next() override {
+        if (values_.empty())
+            throw std::logic_error("the test scripted too few draws");
+        const float value = values_.front();
+        values_.pop_front();
+        return value;
+    }
+    std::size_t Left() const { return values_.size(); }
+
+    int reseeds = 0;
+
+private:
+    std::deque<float> values_;
+};
+
+// The generator value that draws `value` out of 1..count.
+inline float ValueFor(int value, int count) {
+    return (static_cast<float>(value) - 0.5f) / static_cast<float>(count);
+}
+
+inline const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
+
+} // namespace velmora::testing

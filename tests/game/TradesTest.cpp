@@ -1,0 +1,172 @@
+#include "StateRecorder.h"
+#include "game/BuyGecko.h"
+#include "game/ErrorMessage.h"
+#include "game/MainState.h"
+#include "game/RuntimeError.h"
+#include "game/SellGecko.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace velmora {
+namespace {
+
+using testing::Switches;
+using testing::SwitchesOf;
+
+// Buy on, Sell on, End Turn off: the start of a turn after geckos were left.
+const Switches kTurnStart{true, true, true, true, false, false};
+
+struct Before {
+    const char* money;
+    const char* stock;
+    const char* outgoing = "0";
+};
+
+MainState StateWith(const Before& before) {
+    MainState state;
+    state.setText(Field::lblMoney, before.money);
+    state.setText(Field::lblGeckov, before.stock);
+    state.setText(Field::lblGecko, before.outgoing);
+    testing::SetSwitches(state, kTurnStart);
+    return state;
+}
+
+struct TradeCase {
+    const char* name;
+    Before before;
+    const char* quantity;
+    const char* value;
+    // After a completed trade; ignored when error is set.
+    const char* money;
+    const char* stock;
+    const char* outgoing;
+    bool endTurnOn;
+    std::optional<int> error;
+};
+
+void ExpectTrade(const TradeCase& c,
+                 void (*trade)(MainState&, std::string_view, std::string_view)) {
+    SCOPED_TRACE(c.name);
+    MainState state = StateWith(c.before);
+    std::optional<int> error;
+    try {
+        trade(state, c.quantity, c.value);
+    } catch (const RuntimeError& raised) {
+        error = raised.number();
+    }
+    ASSERT_EQ(error, c.error);
+    if (c.error) {
+        // A failed trade writes nothing at all.
+        EXPECT_EQ(state.text(Field::lblMoney), c.before.money);
+        EXPECT_EQ(state.text(Field::lblGeckov), c.before.stock);
+        EXPECT_EQ(state.text(Field::lblGecko), c.before.outgoing);
+        EXPECT_EQ(SwitchesOf(state), kTurnStart);
+        return;
+    }
+    EXPECT_EQ(state.text(Field::lblMoney), c.money);
+    EXPECT_EQ(state.text(Field::lblGeckov), c.stock);
+    EXPECT_EQ(state.text(Field::lblGecko), c.outgoing);
+    // Sell goes off after every trade; Buy stays on.
+    EXPECT_EQ(SwitchesOf(state), (Switches{true, true, false, false, c.endTurnOn, c.endTurnOn}));
+}
+
+TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
+    const TradeCase cases[] = {
+        {"reaching 10 switches End Turn on", {"1000", "5"}, "5", "6", "970", "10", "0", true, {}},
+        {"9 leaves End Turn off", {"1000", "4"}, "5", "6", "970", "9", "0", false, {}},
+        {"quantity 0 changes nothing but switches", {"1000", "12"}, "0", "6", "1000", "12", "0",
+         true, {}},
+        {"a negative quantity refunds", {"1000", "15"}, "-5", "6", "1030", "10", "0", true, {}},
+        {"half a gecko costs the typed half", {"1000", "0"}, ".5", "7", "996", "0", "0", false,
+         {}},
+        {"money may go below zero", {"1000", "0"}, "99", "20", "-980", "99", "0", true, {}},
+        {"a fractional money stays exact", {"100.25", "0"}, "1", "5", "95.25", "1", "0", false,
+         {}},
+        {"an empty quantity", {"1000", "5"}, "", "6", "", "", "", false, 13},
+        {"a quantity that is no number", {"1000", "5"}, "a", "6", "", "", "", false, 13},
+        {"a stock that is no number", {"1000", "x"}, "5", "6", "", "", "", false, 13},
+        {"a stock outside 16 bits", {"1000", "40000"}, "5", "6", "", "", "", false, 6},
+        {"a buy value that is no number", {"1000", "5"}, "5", "", "", "", "", false, 13},
+        {"a cost outside 16 bits", {"1000", "5"}, "99", "400", "", "", "", false, 6},
+        {"a new stock outside 16 bits", {"1000", "32760"}, "10", "1", "", "", "", false, 6},
+        {"a money that is no number", {"rich", "5"}, "5", "6", "", "", "", false, 13},
+    };
+    for (const auto& c : cases)
+        ExpectTrade(c, BuyGecko);
+}
+
+TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
+    const TradeCase cases[] = {
+        {"a plain sale", {"700", "12", "0"}, "5", "10", "750", "7", "5", false, {}},
+        {"10 left switches End Turn on", {"700", "15", "2"}, "5", "10", "750", "10", "7", true,
+         {}},
+        {"selling more than the stock", {"700", "3", "0"}, "5", "10", "750", "-2", "5", false,
+         {}},
+        {"quantity 0", {"700", "12", "1"}, "0", "10", "700", "12", "1", true, {}},
+        {"a negative quantity", {"700", "12", "5"}, "-3", "4", "688", "15", "2", true, {}},
+        {"money leaves 16 bits", {"32000", "120", "0"}, "99", "20", "33980", "21", "99", true,
+         {}},
+        {"a fractional money is rounded first", {"700.5", "12", "0"}, "1", "10", "710", "11",
+         "1", true, {}},
+        {"an empty quantity", {"700", "12"}, "", "10", "", "", "", false, 13},
+        {"a sell value that is no number", {"700", "12"}, "5", "x", "", "", "", false, 13},
+        {"a sell value outside 16 bits", {"700", "12"}, "5", "32768", "", "", "", false, 6},
+        {"proceeds outside 16 bits", {"700", "12"}, "99", "400", "", "", "", false, 6},
+        {"a money outside 16 bits", {"33980", "12"}, "1", "10", "", "", "", false, 6},
+        {"a money that is no number", {"", "12"}, "1", "10", "", "", "", false, 13},
+        {"a stock that is no number", {"700", "?"}, "1", "10", "", "", "", false, 13},
+        {"a new stock outside 16 bits", {"700", "-32760", "0"}, "10", "1", "", "", "", false, 6},
+        {"outgoing geckos that are no number", {"700", "12", "n"}, "1", "1", "", "", "", false,
+         13},
+    };
+    for (const auto& c : cases)
+        ExpectTrade(c, SellGecko);
+}
+
+TEST(Trades, ASaleBetweenABuyDialogsLoadAndItsConfirmationIsKept) {
+    MainState state = StateWith({"700", "12", "0"});
+    const std::string buyValueCopy = "6"; // taken when the Buy dialog loaded
+    SellGecko(state, "5", "10");         // money 750, stock 7
+    BuyGecko(state, "3", buyValueCopy);  // 750 - 18, not 700 - 18
+    EXPECT_EQ(state.text(Field::lblMoney), "732");
+    EXPECT_EQ(state.text(Field::lblGeckov), "10");
+}
+
+TEST(Trades, APurchaseBetweenASellDialogsLoadAndItsConfirmationIsKept) {
+    MainState state = StateWith({"700", "12", "0"});
+    BuyGecko(state, "10", "6");  // money 640, stock 22
+    SellGecko(state, "2", "10"); // 640 + 20, not 700 + 20
+    EXPECT_EQ(state.text(Field::lblMoney), "660");
+    EXPECT_EQ(state.text(Field::lblGeckov), "20");
+    EXPECT_EQ(state.text(Field::lblGecko), "2");
+}
+
+TEST(Trades, WriteTheSwitchesInTheirOrder) {
+    MainState buyState = StateWith({"700", "5"});
+    testing::SwitchRecorder buys(buyState);
+    BuyGecko(buyState, "1", "1");
+    EXPECT_EQ(buys.writes, (std::vector<std::string>{"endturn on", "endturnmenu on",
+                                                     "cmdSgecko off", "sellgeckomenu off",
+                                                     "endturn off", "endturnmenu off"}));
+
+    MainState sellState = StateWith({"700", "5"});
+    testing::SwitchRecorder sales(sellState);
+    SellGecko(sellState, "1", "1");
+    EXPECT_EQ(sales.writes, (std::vector<std::string>{"endturn on", "endturnmenu on",
+                                                      "endturn off", "endturnmenu off",
+                                                      "cmdSgecko off", "sellgeckomenu off"}));
+}
+
+TEST(TradeErrorMessage, NamesTheErrorAndAsksForANumber) {
+    EXPECT_EQ(TradeErrorMessage(RuntimeError(13, "Type mismatch")),
+              "Unexpected error. Error address 13 : Type mismatch. Please insert number 1-99 only");
+    EXPECT_EQ(TradeErrorMessage(RuntimeError(-7, "x")),
+              "Unexpected error. Error address -7 : x. Please insert number 1-99 only");
+    EXPECT_EQ(ErrorMessage(RuntimeError(6, "Overflow")),
+              "Unexpected error. Error address 6 : Overflow");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,151 @@
+#include "TempFolder.h"
+#include "game/MainState.h"
+#include "game/RuntimeError.h"
+#include "save/CodePage.h"
+#include "save/PlayerFile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::string SavedBytes(const std::string& money) {
+    TempFolder folder;
+    MainState state;
+    state.setText(Field::lblMoney, money);
+    const auto path = PlayerFilePath(folder.path());
+    SaveListToFile(path, state);
+    return ReadBytes(path);
+}
+
+std::string LoadedMoney(const std::string& bytes) {
+    TempFolder folder;
+    const auto path = PlayerFilePath(folder.path());
+    WriteBytes(path, bytes);
+    MainState state;
+    state.setText(Field::lblMoney, "stale");
+    LoadListFromFile(path, state);
+    return state.text(Field::lblMoney);
+}
+
+TEST(SaveListToFile, WritesTheMoneyAsOneCodePageLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1000", "1000\r\n"},
+        {"", "\r\n"},
+        {" -5.5 ", " -5.5 \r\n"},
+        {"\xe2\x82\xac" "5", "\x80" "5\r\n"},         // the euro sign has a byte of its own
+        {"caf\xc3\xa9", "caf\xe9\r\n"},                // so has e-acute
+        {"\xe6\x97\xa5" "1", "?1\r\n"},                 // a CJK character has none
+        {"\xc2\x81", "\x81\r\n"},                       // read from an undefined byte, saved as it
+        {"a\xff" "b", "a?b\r\n"},                       // malformed UTF-8
+    };
+    for (const auto& [money, bytes] : cases)
+        EXPECT_EQ(SavedBytes(money), bytes) << money;
+}
+
+TEST(SaveListToFile, ReplacesTheWholeFileAndChangesNothingInTheGame) {
+    TempFolder folder;
+    const auto path = PlayerFilePath(folder.path());
+    WriteBytes(path, "a much longer earlier content\r\nsecond line\r\n");
+    MainState state;
+    state.setText(Field::lblMoney, "700");
+    SaveListToFile(path, state);
+    EXPECT_EQ(ReadBytes(path), "700\r\n");
+    EXPECT_EQ(state.text(Field::lblMoney), "700");
+}
+
+TEST(SaveListToFile, RaisesWhenTheFileCannotBeWritten) {
+    TempFolder folder;
+    MainState state;
+    EXPECT_THROW(SaveListToFile(folder.path() / "missing" / "player.vmf", state), RuntimeError);
+    EXPECT_THROW(SaveListToFile(folder.path(), state), RuntimeError); // a folder
+}
+
+TEST(LoadListFromFile, TakesTheLastNonEmptyLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1000\r\n", "1000"},
+        {"500\r\n\r\n", "500"},
+        {"700\r\n900\r\n", "900"},
+        {"   \r\n", "   "},
+        {"", ""},
+        {"\r\n", ""},
+        {"42", "42"},
+        {"1\r2\r", "2"},          // a lone CR ends a line
+        {"1\n2\n\n", "2"},        // so does a lone LF
+        {"1\r\n\r\n\n\r", "1"},
+        {"x\r\n12abc", "12abc"},
+        {"\x80" "5\r\n", "\xe2\x82\xac" "5"},
+        {"\x81\x8d\x8f\x90\x9d", "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& [bytes, money] : cases)
+        EXPECT_EQ(LoadedMoney(bytes), money) << bytes;
+}
+
+TEST(LoadListFromFile, EmptiesTheMoneyFirstAndQuietlyGivesUpOnAFileItCannotRead) {
+    TempFolder folder;
+    MainState state;
+    state.setText(Field::lblMoney, "1000");
+    std::vector<std::string> writes;
+    state.observe([&](Field, const std::string& text) { writes.push_back(text); }, nullptr);
+
+    LoadListFromFile(folder.path() / "missing.vmf", state);
+    EXPECT_EQ(state.text(Field::lblMoney), "");
+    LoadListFromFile(folder.path(), state); // a folder opens but cannot be read
+    EXPECT_EQ(state.text(Field::lblMoney), "");
+    EXPECT_EQ(writes, (std::vector<std::string>{"", ""}));
+}
+
+TEST(LoadListFromFile, ReadsBackWhatWasSaved) {
+    TempFolder folder;
+    const auto path = PlayerFilePath(folder.path());
+    for (const std::string money : {"1000", "-150", "9999.5", "\xc3\xa9\xe2\x82\xac"}) {
+        MainState state;
+        state.setText(Field::lblMoney, money);
+        SaveListToFile(path, state);
+        state.setText(Field::lblMoney, "other");
+        LoadListFromFile(path, state);
+        EXPECT_EQ(state.text(Field::lblMoney), money);
+    }
+}
+
+TEST(LoadListFromFile, ChangesOnlyTheMoney) {
+    TempFolder folder;
+    const auto path = PlayerFilePath(folder.path());
+    WriteBytes(path, "321\r\n");
+    MainState state;
+    state.setText(Field::lblGeckov, "12");
+    state.setText(Field::Label14, "Corp");
+    LoadListFromFile(path, state);
+    EXPECT_EQ(state.text(Field::lblMoney), "321");
+    EXPECT_EQ(state.text(Field::lblGeckov), "12");
+    EXPECT_EQ(state.text(Field::Label14), "Corp");
+}
+
+TEST(PlayerFilePath, JoinsTheFolderWithTheFileName) {
+    EXPECT_EQ(PlayerFilePath("/opt/velmora"), "/opt/velmora/player.vmf");
+    EXPECT_EQ(PlayerFilePath("/opt/velmora/"), "/opt/velmora/player.vmf");
+    EXPECT_EQ(PlayerFilePath("/"), "/player.vmf");
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {
+    char buffer[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", buffer, sizeof buffer - 1), 0);
+    EXPECT_EQ(ProgramFolder(), std::filesystem::path(buffer).parent_path());
+}
+
+TEST(CodePage, MapsEveryByteToACharacterAndBack) {
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string original(1, static_cast<char>(byte));
+        EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(original)), original) << byte;
+    }
+}
+
+} // namespace
+} // namespace velmora
