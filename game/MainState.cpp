@@ -3,8 +3,12 @@
 namespace velmora {
 namespace {
 
-std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
-std::size_t IndexOf(Switch commandSwitch) { return static_cast<std::size_t>(commandSwitch); }
+std::size_t IndexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
+std::size_t IndexOf(Switch commandSwitch) {
+    return static_cast<std::size_t>(commandSwitch);
+}
 
 } // namespace
 
@@ -21,7 +25,9 @@ MainState::MainState() {
     switches_[IndexOf(Switch::endturnmenu)] = true;
 }
 
-const std::string& MainState::text(Field field) const { return texts_[IndexOf(field)]; }
+const std::string& MainState::text(Field field) const {
+    return texts_[IndexOf(field)];
+}
 
 void MainState::setText(Field field, std::string text) {
     texts_[IndexOf(field)] = std::move(text);
@@ -29,7 +35,9 @@ void MainState::setText(Field field, std::string text) {
         observer(field, texts_[IndexOf(field)]);
 }
 
-bool MainState::isOn(Switch commandSwitch) const { return switches_[IndexOf(commandSwitch)]; }
+bool MainState::isOn(Switch commandSwitch) const {
+    return switches_[IndexOf(commandSwitch)];
+}
 
 void MainState::setSwitch(Switch commandSwitch, bool on) {
     switches_[IndexOf(commandSwitch)] = on;

@@ -10,11 +10,19 @@
 namespace velmora {
 namespace {
 
-RuntimeError Overflow() { return RuntimeError(kOverflowError, "Overflow"); }
-RuntimeError TypeMismatch() { return RuntimeError(kTypeMismatchError, "Type mismatch"); }
+RuntimeError Overflow() {
+    return RuntimeError(kOverflowError, "Overflow");
+}
+RuntimeError TypeMismatch() {
+    return RuntimeError(kTypeMismatchError, "Type mismatch");
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
@@ -58,9 +66,8 @@ std::int16_t CheckedInt16(std::int32_t value) {
 // Fifteen significant digits, written positionally: the display never uses exponents.
 std::string FractionToText(double number) {
     std::array<char, 32> buffer{};
-    auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
-                      std::chars_format::scientific, 14);
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
+                                std::chars_format::scientific, 14);
     std::string_view scientific(buffer.data(), result.ptr - buffer.data());
     const auto exponentAt = scientific.find('e');
     std::string digits;
@@ -124,7 +131,9 @@ std::int16_t NumberToInt16(double number) {
     return static_cast<std::int16_t>(rounded);
 }
 
-std::int16_t TextToInt16(std::string_view text) { return NumberToInt16(TextToNumber(text)); }
+std::int16_t TextToInt16(std::string_view text) {
+    return NumberToInt16(TextToNumber(text));
+}
 
 std::string NumberToText(double number) {
     if (number == 0.0 || !std::isfinite(number))
@@ -137,7 +146,9 @@ std::string NumberToText(double number) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string NumberToText(std::int32_t number) { return std::to_string(number); }
+std::string NumberToText(std::int32_t number) {
+    return std::to_string(number);
+}
 
 std::int16_t Add16(std::int16_t a, std::int16_t b) {
     return CheckedInt16(static_cast<std::int32_t>(a) + b);

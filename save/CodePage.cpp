@@ -50,7 +50,9 @@ bool IsUndefinedByte(char byte) {
     return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
 }
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The length of the UTF-8 character at the start of text, or 1 where it is malformed.
 std::size_t Utf8CharacterLength(std::string_view text) {

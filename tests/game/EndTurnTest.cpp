@@ -1,6 +1,7 @@
+#include "game/EndTurn.h"
+
 #include "ScriptedRandom.h"
 #include "StateRecorder.h"
-#include "game/EndTurn.h"
 #include "game/MainState.h"
 #include "game/RuntimeError.h"
 
@@ -139,9 +140,8 @@ TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
     turn.random.Push(ValueFor(2, 20));
     turn.random.Push(ValueFor(4, 10));
     EndTurn(turn.state, turn.random, [&](const std::string&) {
-        seen.push_back(turn.state.text(Field::lblBvalue) + "/" +
-                       turn.state.text(Field::lblSvalue) + "/" +
-                       turn.state.text(Field::lblGeckov) + "/" +
+        seen.push_back(turn.state.text(Field::lblBvalue) + "/" + turn.state.text(Field::lblSvalue) +
+                       "/" + turn.state.text(Field::lblGeckov) + "/" +
                        (turn.state.isOn(Switch::endturn) ? "end on" : "end off"));
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"9/2/6/end off", "9/2/6/end off"}));
@@ -153,8 +153,7 @@ TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
     turn.End(1, 1, 10);
     EXPECT_EQ(recorder.writes,
               (std::vector<std::string>{"endturn off", "endturnmenu off", "cmdSgecko on",
-                                        "sellgeckomenu on", "cmdSgecko off",
-                                        "sellgeckomenu off"}));
+                                        "sellgeckomenu on", "cmdSgecko off", "sellgeckomenu off"}));
 }
 
 TEST(EndTurn, AMoneyTextThatIsNoNumberFailsAfterTheDraws) {

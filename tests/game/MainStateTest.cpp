@@ -1,5 +1,6 @@
-#include "StateRecorder.h"
 #include "game/MainState.h"
+
+#include "StateRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,9 @@ TEST(MainState, SwitchAllOffWritesEverySwitchInTheGameEndOrder) {
     testing::SwitchRecorder recorder(state);
     SwitchAllOff(state);
     EXPECT_EQ(SwitchesOf(state), testing::kAllOff);
-    EXPECT_EQ(recorder.writes,
-              (std::vector<std::string>{"cmdSgecko off", "cmdBgecko off", "endturn off",
-                                        "sellgeckomenu off", "buygeckomenu off",
-                                        "endturnmenu off"}));
+    EXPECT_EQ(recorder.writes, (std::vector<std::string>{"cmdSgecko off", "cmdBgecko off",
+                                                         "endturn off", "sellgeckomenu off",
+                                                         "buygeckomenu off", "endturnmenu off"}));
 }
 
 } // namespace

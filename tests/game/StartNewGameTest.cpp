@@ -1,7 +1,8 @@
+#include "game/StartNewGame.h"
+
 #include "ScriptedRandom.h"
 #include "StateRecorder.h"
 #include "game/MainState.h"
-#include "game/StartNewGame.h"
 
 #include <gtest/gtest.h>
 

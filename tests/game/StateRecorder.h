@@ -9,12 +9,18 @@ namespace velmora::testing {
 
 inline const char* NameOf(Switch commandSwitch) {
     switch (commandSwitch) {
-    case Switch::cmdBgecko: return "cmdBgecko";
-    case Switch::buygeckomenu: return "buygeckomenu";
-    case Switch::cmdSgecko: return "cmdSgecko";
-    case Switch::sellgeckomenu: return "sellgeckomenu";
-    case Switch::endturn: return "endturn";
-    case Switch::endturnmenu: return "endturnmenu";
+    case Switch::cmdBgecko:
+        return "cmdBgecko";
+    case Switch::buygeckomenu:
+        return "buygeckomenu";
+    case Switch::cmdSgecko:
+        return "cmdSgecko";
+    case Switch::sellgeckomenu:
+        return "sellgeckomenu";
+    case Switch::endturn:
+        return "endturn";
+    case Switch::endturnmenu:
+        return "endturnmenu";
     }
     return "?";
 }
@@ -40,8 +46,8 @@ inline Switches SwitchesOf(const MainState& state) {
     return result;
 }
 inline void SetSwitches(MainState& state, const Switches& values) {
-    const Switch order[] = {Switch::cmdBgecko, Switch::buygeckomenu, Switch::cmdSgecko,
-                            Switch::sellgeckomenu, Switch::endturn, Switch::endturnmenu};
+    const Switch order[] = {Switch::cmdBgecko,     Switch::buygeckomenu, Switch::cmdSgecko,
+                            Switch::sellgeckomenu, Switch::endturn,      Switch::endturnmenu};
     for (std::size_t i = 0; i < values.size(); ++i)
         state.setSwitch(order[i], values[i]);
 }

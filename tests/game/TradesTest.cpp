@@ -6,7 +6,6 @@
 #include "game/SellGecko.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace velmora {
@@ -76,14 +75,19 @@ TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
     const TradeCase cases[] = {
         {"reaching 10 switches End Turn on", {"1000", "5"}, "5", "6", "970", "10", "0", true, {}},
         {"9 leaves End Turn off", {"1000", "4"}, "5", "6", "970", "9", "0", false, {}},
-        {"quantity 0 changes nothing but switches", {"1000", "12"}, "0", "6", "1000", "12", "0",
-         true, {}},
+        {"quantity 0 changes nothing but switches",
+         {"1000", "12"},
+         "0",
+         "6",
+         "1000",
+         "12",
+         "0",
+         true,
+         {}},
         {"a negative quantity refunds", {"1000", "15"}, "-5", "6", "1030", "10", "0", true, {}},
-        {"half a gecko costs the typed half", {"1000", "0"}, ".5", "7", "996", "0", "0", false,
-         {}},
+        {"half a gecko costs the typed half", {"1000", "0"}, ".5", "7", "996", "0", "0", false, {}},
         {"money may go below zero", {"1000", "0"}, "99", "20", "-980", "99", "0", true, {}},
-        {"a fractional money stays exact", {"100.25", "0"}, "1", "5", "95.25", "1", "0", false,
-         {}},
+        {"a fractional money stays exact", {"100.25", "0"}, "1", "5", "95.25", "1", "0", false, {}},
         {"an empty quantity", {"1000", "5"}, "", "6", "", "", "", false, 13},
         {"a quantity that is no number", {"1000", "5"}, "a", "6", "", "", "", false, 13},
         {"a stock that is no number", {"1000", "x"}, "5", "6", "", "", "", false, 13},
@@ -100,16 +104,20 @@ TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
 TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
     const TradeCase cases[] = {
         {"a plain sale", {"700", "12", "0"}, "5", "10", "750", "7", "5", false, {}},
-        {"10 left switches End Turn on", {"700", "15", "2"}, "5", "10", "750", "10", "7", true,
-         {}},
-        {"selling more than the stock", {"700", "3", "0"}, "5", "10", "750", "-2", "5", false,
-         {}},
+        {"10 left switches End Turn on", {"700", "15", "2"}, "5", "10", "750", "10", "7", true, {}},
+        {"selling more than the stock", {"700", "3", "0"}, "5", "10", "750", "-2", "5", false, {}},
         {"quantity 0", {"700", "12", "1"}, "0", "10", "700", "12", "1", true, {}},
         {"a negative quantity", {"700", "12", "5"}, "-3", "4", "688", "15", "2", true, {}},
-        {"money leaves 16 bits", {"32000", "120", "0"}, "99", "20", "33980", "21", "99", true,
+        {"money leaves 16 bits", {"32000", "120", "0"}, "99", "20", "33980", "21", "99", true, {}},
+        {"a fractional money is rounded first",
+         {"700.5", "12", "0"},
+         "1",
+         "10",
+         "710",
+         "11",
+         "1",
+         true,
          {}},
-        {"a fractional money is rounded first", {"700.5", "12", "0"}, "1", "10", "710", "11",
-         "1", true, {}},
         {"an empty quantity", {"700", "12"}, "", "10", "", "", "", false, 13},
         {"a sell value that is no number", {"700", "12"}, "5", "x", "", "", "", false, 13},
         {"a sell value outside 16 bits", {"700", "12"}, "5", "32768", "", "", "", false, 6},
@@ -118,8 +126,7 @@ TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
         {"a money that is no number", {"", "12"}, "1", "10", "", "", "", false, 13},
         {"a stock that is no number", {"700", "?"}, "1", "10", "", "", "", false, 13},
         {"a new stock outside 16 bits", {"700", "-32760", "0"}, "10", "1", "", "", "", false, 6},
-        {"outgoing geckos that are no number", {"700", "12", "n"}, "1", "1", "", "", "", false,
-         13},
+        {"outgoing geckos that are no number", {"700", "12", "n"}, "1", "1", "", "", "", false, 13},
     };
     for (const auto& c : cases)
         ExpectTrade(c, SellGecko);
@@ -128,8 +135,8 @@ TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
 TEST(Trades, ASaleBetweenABuyDialogsLoadAndItsConfirmationIsKept) {
     MainState state = StateWith({"700", "12", "0"});
     const std::string buyValueCopy = "6"; // taken when the Buy dialog loaded
-    SellGecko(state, "5", "10");         // money 750, stock 7
-    BuyGecko(state, "3", buyValueCopy);  // 750 - 18, not 700 - 18
+    SellGecko(state, "5", "10");          // money 750, stock 7
+    BuyGecko(state, "3", buyValueCopy);   // 750 - 18, not 700 - 18
     EXPECT_EQ(state.text(Field::lblMoney), "732");
     EXPECT_EQ(state.text(Field::lblGeckov), "10");
 }
@@ -147,16 +154,16 @@ TEST(Trades, WriteTheSwitchesInTheirOrder) {
     MainState buyState = StateWith({"700", "5"});
     testing::SwitchRecorder buys(buyState);
     BuyGecko(buyState, "1", "1");
-    EXPECT_EQ(buys.writes, (std::vector<std::string>{"endturn on", "endturnmenu on",
-                                                     "cmdSgecko off", "sellgeckomenu off",
-                                                     "endturn off", "endturnmenu off"}));
+    EXPECT_EQ(buys.writes,
+              (std::vector<std::string>{"endturn on", "endturnmenu on", "cmdSgecko off",
+                                        "sellgeckomenu off", "endturn off", "endturnmenu off"}));
 
     MainState sellState = StateWith({"700", "5"});
     testing::SwitchRecorder sales(sellState);
     SellGecko(sellState, "1", "1");
-    EXPECT_EQ(sales.writes, (std::vector<std::string>{"endturn on", "endturnmenu on",
-                                                      "endturn off", "endturnmenu off",
-                                                      "cmdSgecko off", "sellgeckomenu off"}));
+    EXPECT_EQ(sales.writes,
+              (std::vector<std::string>{"endturn on", "endturnmenu on", "endturn off",
+                                        "endturnmenu off", "cmdSgecko off", "sellgeckomenu off"}));
 }
 
 TEST(TradeErrorMessage, NamesTheErrorAndAsksForANumber) {

@@ -1,11 +1,11 @@
+#include "save/PlayerFile.h"
+
 #include "TempFolder.h"
 #include "game/MainState.h"
 #include "game/RuntimeError.h"
 #include "save/CodePage.h"
-#include "save/PlayerFile.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace velmora {
@@ -39,11 +39,18 @@ TEST(SaveListToFile, WritesTheMoneyAsOneCodePageLine) {
         {"1000", "1000\r\n"},
         {"", "\r\n"},
         {" -5.5 ", " -5.5 \r\n"},
-        {"\xe2\x82\xac" "5", "\x80" "5\r\n"},         // the euro sign has a byte of its own
-        {"caf\xc3\xa9", "caf\xe9\r\n"},                // so has e-acute
-        {"\xe6\x97\xa5" "1", "?1\r\n"},                 // a CJK character has none
-        {"\xc2\x81", "\x81\r\n"},                       // read from an undefined byte, saved as it
-        {"a\xff" "b", "a?b\r\n"},                       // malformed UTF-8
+        {"\xe2\x82\xac"
+         "5",
+         "\x80"
+         "5\r\n"},                      // the euro sign has a byte of its own
+        {"caf\xc3\xa9", "caf\xe9\r\n"}, // so has e-acute
+        {"\xe6\x97\xa5"
+         "1",
+         "?1\r\n"},               // a CJK character has none
+        {"\xc2\x81", "\x81\r\n"}, // read from an undefined byte, saved as it
+        {"a\xff"
+         "b",
+         "a?b\r\n"}, // malformed UTF-8
     };
     for (const auto& [money, bytes] : cases)
         EXPECT_EQ(SavedBytes(money), bytes) << money;
@@ -76,11 +83,14 @@ TEST(LoadListFromFile, TakesTheLastNonEmptyLine) {
         {"", ""},
         {"\r\n", ""},
         {"42", "42"},
-        {"1\r2\r", "2"},          // a lone CR ends a line
-        {"1\n2\n\n", "2"},        // so does a lone LF
+        {"1\r2\r", "2"},   // a lone CR ends a line
+        {"1\n2\n\n", "2"}, // so does a lone LF
         {"1\r\n\r\n\n\r", "1"},
         {"x\r\n12abc", "12abc"},
-        {"\x80" "5\r\n", "\xe2\x82\xac" "5"},
+        {"\x80"
+         "5\r\n",
+         "\xe2\x82\xac"
+         "5"},
         {"\x81\x8d\x8f\x90\x9d", "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Builders for the controls of the forms: each takes its object name (the control's
+// name), its caption and its place in layout units relative to its parent.
+
+namespace DesignColor {
+inline const QColor kLightBlue{0xC0, 0xC0, 0xFF};
+inline const QColor kLightGrey{0xE0, 0xE0, 0xE0};
+inline const QColor kGrey{0x80, 0x80, 0x80};
+inline const QColor kSilver{0xC0, 0xC0, 0xC0};
+} // namespace DesignColor
+
+struct UnitRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The named family at the named size; fontconfig substitutes a missing family, and the
+// metric-compatible Liberation fonts stand in for the Windows sans faces.
+QFont DesignFont(const QString& family, double points, bool bold = false);
+
+void PlaceControl(QWidget* control, const char* name, UnitRect place);
+void SetBackground(QWidget* control, const QColor& color);
+void SetForeground(QWidget* control, const QColor& color);
+void SetButtonFace(QPushButton* button, const QColor& color);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+// A flat value box in the system's window colours with a thin single-line border.
+QLabel* MakeValueBox(QWidget* parent, const char* name, UnitRect place);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, UnitRect place);
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+// A picture box: the picture at its own size from the top-left corner, cut off at the edges.
+QLabel* MakePictureBox(QWidget* parent, const char* name, const QPixmap& picture, UnitRect place);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QPushButton;
+
+// The frame shared by the dialogs and information windows: a fixed client area at a
+// fixed place on the screen, one default button (Enter) and one cancel button (Esc, and
+// a close request from the window manager), and a persistent drawing surface: what is
+// painted on it stays through every repaint.
+class DialogWindow : public QDialog {
+public:
+    struct Placement {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    // Closing a window that unloads on close destroys it; otherwise it only hides.
+    enum class OnClose { Unload, Hide };
+
+    DialogWindow(QWidget* owner, const char* name, const QString& caption, Placement client,
+                 OnClose onClose);
+
+    QImage& surface() { return surface_; }
+
+protected:
+    // Call once the buttons exist; both may be the same button.
+    void SetDefaultAndCancel(QPushButton* defaultButton, QPushButton* cancelButton);
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void InstallFrame();
+
+    QImage surface_;
+    Placement client_;
+    QPushButton* cancelButton_ = nullptr;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The design places everything in layout units of 1/1440 inch. All conversion to
+// logical pixels goes through here, from the screen's logical DPI (96 gives 15 units a
+// pixel); Qt scales logical pixels on dense screens by itself.
+
+double PixelsPerLayoutUnit();
+int LayoutUnitsToPixels(int units);
+double PixelsToLayoutUnits(int pixels);
+
+QPoint LayoutPoint(int left, int top);
+QSize LayoutSize(int width, int height);
+// Each edge is converted on its own, so that neighbouring controls stay flush.
+QRect LayoutRect(int left, int top, int width, int height);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// The program's one kind of message: the text alone with an OK button, the application
+// title, no icon, blocking every window of the program until it is closed.
+void ShowMessageBox(QWidget* owner, const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/EndTurn.h"
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+struct UnitRect;
+
+// What the Buy and Sell dialogs share: their labels and quantity box, and the confirm step.
+
+// A label over the gradient, in light grey on a transparent background.
+QLabel* MakeGradientLabel(QWidget* dialog, const char* name, const QString& caption, UnitRect place,
+                          bool bold = false);
+// The two-character quantity box: no border, centred text, the system's window colours.
+QLineEdit* MakeQuantityBox(QWidget* dialog, UnitRect place);
+
+// Runs the trade; when it completes the dialog closes, and when it raises a RuntimeError
+// the trade error message is shown and the dialog stays open as it was.
+void ConfirmTrade(QWidget& dialog, const velmora::ShowMessage& showMessage,
+                  const std::function<void()>& trade);

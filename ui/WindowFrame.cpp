@@ -1,0 +1,131 @@
+#include "WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace {
+
+constexpr std::uint32_t kMotifFunctions = 1;
+constexpr std::uint32_t kMotifDecorations = 2;
+constexpr std::uint32_t kDecorateBorder = 2;
+constexpr std::uint32_t kDecorateTitle = 8;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return atom;
+}
+
+// Motif hints: no window-manager functions at all; decorations border and title only.
+void SetMotifHints(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
+    const std::uint32_t hints[5] = {kMotifFunctions | kMotifDecorations, 0,
+                                    kDecorateBorder | kDecorateTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32, 5,
+                        hints);
+}
+
+// Set on the unmapped window; the window manager drops the state when it is hidden.
+void AddSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipAtom = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto cookie = xcb_get_property(connection, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<xcb_atom_t> states;
+    if (reply) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states.assign(atoms, atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+        free(reply);
+    }
+    if (std::find(states.begin(), states.end(), skipAtom) == states.end())
+        states.push_back(skipAtom);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+}
+
+} // namespace
+
+WindowFrame* WindowFrame::Install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+                                  std::function<void()> onCloseRequest) {
+    return new WindowFrame(window, clientPlace, taskBar, std::move(onCloseRequest));
+}
+
+WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+                         std::function<void()> onCloseRequest)
+    : QObject(window), window_(window), clientPlace_(clientPlace), taskBar_(taskBar),
+      onCloseRequest_(std::move(onCloseRequest)) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setFixedSize(window->size());
+    // Before the first show, a client-area geometry lands exactly there under a window manager.
+    window->setGeometry(QRect(clientPlace, window->size()));
+    window->installEventFilter(this);
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        ApplyWindowManagerHints();
+        break;
+    case QEvent::Move:
+        if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_)
+            PutBack();
+        break;
+    case QEvent::WindowStateChange:
+        if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+            PutBack();
+        break;
+    case QEvent::Close:
+        if (event->spontaneous()) {
+            event->ignore();
+            // Run after the window manager's event is done, as if the player had chosen it.
+            QTimer::singleShot(0, window_, [this] { onCloseRequest_(); });
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WindowFrame::ApplyWindowManagerHints() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(window_->winId());
+    SetMotifHints(connection, window);
+    if (taskBar_ == TaskBar::Hidden)
+        AddSkipTaskbarState(connection, window);
+    xcb_flush(connection);
+}
+
+void WindowFrame::PutBack() {
+    if (putBackPending_)
+        return;
+    putBackPending_ = true;
+    QTimer::singleShot(0, window_, [this] {
+        putBackPending_ = false;
+        if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+            window_->setWindowState(Qt::WindowNoState);
+        // move() places the frame: keep the frame's offset from the client area.
+        const QPoint frameOffset = window_->geometry().topLeft() - window_->pos();
+        if (window_->geometry().topLeft() != clientPlace_)
+            window_->move(clientPlace_ - frameOffset);
+    });
+}

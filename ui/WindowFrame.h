@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+class QWidget;
+
+// Keeps a top-level window as the design has it: fixed size, no close box, no minimise
+// or maximise button, not movable, and off the task bar unless asked. Window managers
+// keep some of these actions whatever a window asks, so the window is also put back
+// when it is moved or minimised, and a close request runs onCloseRequest instead.
+class WindowFrame : public QObject {
+public:
+    enum class TaskBar { Listed, Hidden };
+
+    // Places the window's client area at clientPlace (pixels) before it is first shown.
+    static WindowFrame* Install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+                                std::function<void()> onCloseRequest);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+                std::function<void()> onCloseRequest);
+    void ApplyWindowManagerHints();
+    void PutBack();
+
+    QWidget* window_;
+    QPoint clientPlace_;
+    TaskBar taskBar_;
+    std::function<void()> onCloseRequest_;
+    bool putBackPending_ = false;
+};

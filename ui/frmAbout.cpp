@@ -1,0 +1,52 @@
+#include "frmAbout.h"
+
+#include "Artwork.h"
+#include "Controls.h"
+#include "ShapeControls.h"
+#include "game/AppInfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+frmAbout::frmAbout(QWidget* owner)
+    : DialogWindow(owner, "frmAbout", QString(), {3210, 2325, 5730, 4950}, OnClose::Unload) {
+    setFont(DesignFont("MS Sans Serif", 8.25));
+
+    QLabel* picture1 = MakePictureBox(this, "Picture1", EmblemPicture(), {240, 120, 855, 1095});
+    picture1->setFocusPolicy(Qt::TabFocus);
+    QLabel* title = MakeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
+    SetForeground(title, Qt::black);
+    title->setFont(DesignFont("Scribble", 12, true));
+    MakeLabel(this, "lblVersion", QString(), {1320, 960, 3885, 225})
+        ->setFont(DesignFont("MS Sans Serif", 8.25, true));
+
+    PlaceControl(new RectangleShape(this, {palette().color(QPalette::WindowText), {}, {}}),
+                 "Shape1", {2160, 1200, 3135, 1095});
+    MakeLabel(this, "lblRules", "Buy geckos, sell geckos,", {2280, 1320, 2895, 255});
+    MakeLabel(this, "lblGoal", "and reach 10000 money", {2280, 1590, 2895, 255});
+    MakeLabel(this, "lblWarning", "before you fall to -150.", {2280, 1860, 2895, 255});
+    MakeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
+              {1320, 2400, 3975, 255});
+
+    new LineShape(this, {105, 2685}, {5654, 2685}, Qt::white, 2);
+    new LineShape(this, {90, 2685}, {5654, 2685}, QColor(0x80, 0x80, 0x80), 1);
+    const auto lines = findChildren<LineShape*>();
+    lines.at(0)->setObjectName("Line1(0)");
+    lines.at(1)->setObjectName("Line1(1)");
+
+    QPushButton* cmdOK = MakeButton(this, "cmdOK", "OK", {4440, 4560, 1260, 345});
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(cmdOK, picture1);
+    cmdOK->setFocus();
+    SetDefaultAndCancel(cmdOK, cmdOK);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load() {
+    using namespace velmora::AppInfo;
+    setWindowTitle(QString("Maklumat ") + kTitle);
+    findChild<QLabel*>("lblVersion")
+        ->setText(QString("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
+    findChild<QLabel*>("lblTitle")->setText(kTitle);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DialogWindow.h"
+
+class QPlainTextEdit;
+
+// The How to play window: the rules as a read-only text. Closing it only hides it, so it
+// shows again as the player left it.
+class frmHtp : public DialogWindow {
+public:
+    explicit frmHtp(QWidget* owner);
+
+    // The rules, ten lines each ended by CR LF.
+    static QString RulesText();
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/MainState.h"
+#include "game/RandomSource.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class frmAbout;
+class frmBgecko;
+class frmHtp;
+class frmNgame;
+class frmSgecko;
+
+// The main window: owns the game state and shows it, and starts every command.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window as designed and runs its load step; the caller shows it.
+    explicit frmMain(velmora::RandomSource* random = nullptr);
+    ~frmMain() override;
+
+    velmora::MainState& state() { return state_; }
+    // Shows one text in the program's modal message box.
+    void ShowMessage(const std::string& text);
+
+private:
+    void BuildControls(QWidget* client);
+    void BuildMenus();
+    void ObserveState();
+    void Form_Load();
+
+    void ShowNewGame();
+    void ShowBuyGecko();
+    void ShowSellGecko();
+    void ShowHowToPlay();
+    void ShowAbout();
+    void RunEndTurn();
+    void OpenGame();
+    void SaveGame();
+    void Exit();
+
+    velmora::MainState state_;
+    velmora::ClockRandom clockRandom_;
+    velmora::RandomSource* random_;
+
+    std::map<velmora::Field, QLabel*> fieldLabels_;
+    std::map<velmora::Switch, QWidget*> switchButtons_;
+    std::map<velmora::Switch, QAction*> switchActions_;
+
+    QPointer<frmNgame> newGame_;
+    QPointer<frmBgecko> buyGecko_;
+    QPointer<frmSgecko> sellGecko_;
+    QPointer<frmHtp> howToPlay_;
+    QPointer<frmAbout> about_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DialogWindow.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace velmora {
+class MainState;
+class RandomSource;
+} // namespace velmora
+
+// The New Game dialog: a company profile and a difficulty, confirmed with OK.
+class frmNgame : public DialogWindow {
+public:
+    frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWidget* owner);
+
+private:
+    void cmdNgokbtn_Click();
+    void cmdNgcnclbtn_Click();
+
+    velmora::MainState& state_;
+    velmora::RandomSource& random_;
+    QLineEdit* txtCorpname;
+    QLineEdit* txtBossname;
+    QLineEdit* txtEmail;
+    QRadioButton* optEasy;
+    QRadioButton* optMedium;
+    QRadioButton* optHard;
+};
