@@ -12,10 +12,8 @@ std::size_t IndexOf(Switch commandSwitch) {
 
 } // namespace
 
-MainState::MainState() {
-    for (auto field : {Field::lblMoney, Field::lblGeckov, Field::lblGecko, Field::lblBvalue,
-                       Field::lblSvalue, Field::lblProfit})
-        texts_[IndexOf(field)] = "0";
+// The six numbers start at "0", the profile and the business start empty (enum order).
+MainState::MainState() : texts_{"0", "0", "0", "0", "0", "0", "", "", "", ""} {
     // As the controls were designed; the main window's load step switches the rest off.
     switches_[IndexOf(Switch::cmdBgecko)] = false;
     switches_[IndexOf(Switch::buygeckomenu)] = true;

@@ -10,6 +10,8 @@ class QPushButton;
 // a close request from the window manager), and a persistent drawing surface: what is
 // painted on it stays through every repaint.
 class DialogWindow : public QDialog {
+    Q_OBJECT
+
 public:
     struct Placement {
         int left;

@@ -28,11 +28,10 @@ frmAbout::frmAbout(QWidget* owner)
     MakeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
               {1320, 2400, 3975, 255});
 
-    new LineShape(this, {105, 2685}, {5654, 2685}, Qt::white, 2);
-    new LineShape(this, {90, 2685}, {5654, 2685}, QColor(0x80, 0x80, 0x80), 1);
-    const auto lines = findChildren<LineShape*>();
-    lines.at(0)->setObjectName("Line1(0)");
-    lines.at(1)->setObjectName("Line1(1)");
+    // The grey line over the white one draws an etched separator.
+    (new LineShape(this, {105, 2685}, {5654, 2685}, Qt::white, 2))->setObjectName("Line1(0)");
+    (new LineShape(this, {90, 2685}, {5654, 2685}, QColor(0x80, 0x80, 0x80), 1))
+        ->setObjectName("Line1(1)");
 
     QPushButton* cmdOK = MakeButton(this, "cmdOK", "OK", {4440, 4560, 1260, 345});
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);

@@ -196,8 +196,9 @@ void frmMain::BuildControls(QWidget* client) {
     const QPixmap tradePicture = TradePicture();
     QLabel* picture20 = MakePictureBox(frame1, "Picture2(0)", tradePicture, {360, 480, 1575, 1575});
     picture20->setFocusPolicy(Qt::TabFocus);
-    new LineShape(frame1, {2400, 240}, {2400, 2880}, palette().color(QPalette::WindowText), 1);
-    frame1->findChildren<LineShape*>().front()->setObjectName("Line1");
+    auto* line1 =
+        new LineShape(frame1, {2400, 240}, {2400, 2880}, palette().color(QPalette::WindowText), 1);
+    line1->setObjectName("Line1");
     PlaceControl(new RectangleShape(frame1, panel), "Shape2", {2520, 240, 2295, 2055});
     MakeCaption(frame1, "Label2", "Sell Value (every 1 of gecko)", {120, 2400, 2175, 255});
     MakeCaption(frame1, "Label3", "Buy value (every 1 of gecko)", {2520, 2400, 2175, 255});

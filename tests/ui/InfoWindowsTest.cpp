@@ -1,0 +1,118 @@
+#include "UiTestSupport.h"
+#include "ui/frmHtp.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using velmora::testing::VisibleWindow;
+
+class InfoWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmMain> window;
+
+    void Choose(const char* name) { window->menuBar()->findChild<QAction*>(name)->trigger(); }
+
+private slots:
+    void init() { window = std::make_unique<frmMain>(); }
+    void cleanup() {
+        window.reset();
+        velmora::testing::Settle();
+    }
+
+    void rulesAreTheTenLinesOfTheDesign() {
+        const QString expected =
+            "1. The objective of this game is to have $10,000 money.\r\n"
+            "2. Player will be given choice to choose between hard, \r\n"
+            "moderate or easy mode.\r\n"
+            "3. Player must have above ten gecko to survive the next turn.\r\n"
+            "4. After Player buy gecko, he cannot sell gecko in the same \r\n"
+            "turn.\r\n"
+            "5. But, if player sell gecko, he can buy gecko after that.\r\n"
+            "6. After player had done do the business, press the 'End \r\n"
+            "Turn' button to move to the next turn.\r\n"
+            "7. Player will lose if his account are negative under $150 and he will declare "
+            "BANKCRUPT.\r\n";
+        QCOMPARE(expected.size(), 520);
+        QCOMPARE(frmHtp::RulesText(), expected);
+
+        Choose("mnuHtp");
+        QWidget* rules = VisibleWindow("frmHtp");
+        QVERIFY(rules);
+        QCOMPARE(rules->windowTitle(), QString("How to play..."));
+        QCOMPARE(rules->geometry(), QRect(220, 122, 354, 306));
+        auto* text = rules->findChild<QPlainTextEdit*>("Text1");
+        QCOMPARE(text->toPlainText(), QString(expected).replace("\r\n", "\n"));
+        QCOMPARE(text->document()->blockCount(), 11); // the empty line after the last CR LF
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(rules->focusWidget()->objectName(), QString("Command1"));
+    }
+
+    void closingHidesAndTheSameWindowComesBackAsLeft() {
+        Choose("mnuHtp");
+        QWidget* rules = VisibleWindow("frmHtp");
+        auto* text = rules->findChild<QPlainTextEdit*>("Text1");
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(5);
+        cursor.setPosition(20, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+
+        QTest::keyClick(text, Qt::Key_Return); // Enter reaches Close from the text box
+        QVERIFY(!rules->isVisible());
+        Choose("mnuHtp");
+        QCOMPARE(VisibleWindow("frmHtp"), rules);
+        QCOMPARE(text->textCursor().selectedText(), QString("e objective of "));
+
+        QTest::keyClick(rules, Qt::Key_Escape);
+        QVERIFY(!rules->isVisible());
+        QCOMPARE(velmora::testing::TopLevelCount("frmHtp"), 1);
+    }
+
+    void typingIntoTheRulesChangesNothing() {
+        Choose("mnuHtp");
+        auto* text = VisibleWindow("frmHtp")->findChild<QPlainTextEdit*>("Text1");
+        const QString before = text->toPlainText();
+        text->setFocus();
+        QTest::keyClicks(text, "abc");
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClick(text, Qt::Key_Delete);
+        QCOMPARE(text->toPlainText(), before);
+    }
+
+    void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
+        Choose("mnuAbout");
+        QWidget* about = VisibleWindow("frmAbout");
+        QVERIFY(about);
+        QCOMPARE(about->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 0.1.1"));
+        QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(),
+                 QString("Velmora Trial Version 1.0"));
+        QCOMPARE(about->findChild<QLabel*>("Label2")->text(),
+                 QString("A fair business in gecko meat industry(he he he)..."));
+        QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
+        QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
+
+        Choose("mnuAbout");
+        QCOMPARE(VisibleWindow("frmAbout"), about);
+        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 1);
+
+        QTest::keyClick(about, Qt::Key_Return);
+        velmora::testing::Settle();
+        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 0);
+        Choose("mnuAbout");
+        QWidget* again = VisibleWindow("frmAbout");
+        QVERIFY(again);
+        QCOMPARE(again->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
+        QTest::keyClick(again, Qt::Key_Escape);
+        velmora::testing::Settle();
+        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 0);
+    }
+};
+
+QTEST_MAIN(InfoWindowsTest)
+#include "InfoWindowsTest.moc"

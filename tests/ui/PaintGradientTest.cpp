@@ -1,0 +1,104 @@
+#include "ui/PaintGradient.h"
+
+#include "../game/ScriptedRandom.h"
+#include "UiTestSupport.h"
+#include "ui/DialogWindow.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+std::vector<GradientBand> BandsFor(double width, double height) {
+    std::vector<GradientBand> bands;
+    PaintGradientBands(width, height, [&](const GradientBand& band) { bands.push_back(band); });
+    return bands;
+}
+
+std::vector<int> BluesFor(double height) {
+    std::vector<int> blues;
+    for (const auto& band : BandsFor(100, height))
+        blues.push_back(band.blue);
+    return blues;
+}
+
+} // namespace
+
+class PaintGradientTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paintsBandsFromBlueToBlack() {
+        QCOMPARE(BluesFor(1), (std::vector<int>{255}));
+        QCOMPARE(BluesFor(2), (std::vector<int>{255, 0}));
+        QCOMPARE(BluesFor(3), (std::vector<int>{255, 85}));
+        QVERIFY(BluesFor(-15).empty());
+        QVERIFY(BluesFor(0).empty());
+        QVERIFY(BluesFor(40000).empty());
+    }
+
+    void coversTheClientAreaInOverlappingBands() {
+        const auto bands = BandsFor(5130, 3645);
+        QCOMPARE(bands.size(), std::size_t{1823});
+        for (std::size_t k = 0; k < bands.size(); ++k) {
+            QCOMPARE(bands[k].top, static_cast<int>(2 * k) - 1);
+            QCOMPARE(bands[k].bottom, static_cast<int>(2 * k) + 2);
+            QCOMPARE(bands[k].left, -1);
+            QCOMPARE(bands[k].right, 5130);
+        }
+        QCOMPARE(bands[0].blue, 255);
+        QCOMPARE(bands[3].blue, 255);
+        QCOMPARE(bands[4].blue, 254); // d = 254.44
+        QCOMPARE(bands.back().blue, 0);
+        for (std::size_t k = 1; k < bands.size(); ++k)
+            QVERIFY(bands[k].blue <= bands[k - 1].blue);
+    }
+
+    void roundsTheLevelHalfToEven() {
+        // H = 1020 steps by exactly -0.5, so the levels meet the ties 254.5 and 253.5.
+        const auto blues = BluesFor(1020);
+        QCOMPARE(blues[1], 254); // 254.5
+        QCOMPARE(blues[2], 254); // 254.0
+        QCOMPARE(blues[3], 254); // 253.5
+        QCOMPARE(blues[5], 252); // 252.5
+    }
+
+    void eachDialogShowsTheGradientOnItsSurface() {
+        velmora::testing::ScriptedRandom random;
+        frmMain window(&random);
+        window.state().setSwitch(velmora::Switch::cmdBgecko, true);
+        window.state().setSwitch(velmora::Switch::cmdSgecko, true);
+        window.menuBar()->findChild<QAction*>("mnuNgame")->trigger();
+        window.centralWidget()->findChild<QPushButton*>("cmdBgecko")->click();
+        window.centralWidget()->findChild<QPushButton*>("cmdSgecko")->click();
+
+        // Each pixel row shows the band of the unit at its top edge: 2 * floor((15p + 1) / 2).
+        // The bottom rows: New Game band 1815 (d = 1.05), Buy band 743 (2.38), Sell 803 (2.2).
+        const std::tuple<const char*, QSize, int> cases[] = {
+            {"frmNgame", {342, 243}, 1},
+            {"frmBgecko", {173, 100}, 2},
+            {"frmSgecko", {214, 108}, 2},
+        };
+        for (const auto& [name, size, bottomBlue] : cases) {
+            auto* dialog = qobject_cast<DialogWindow*>(velmora::testing::VisibleWindow(name));
+            QVERIFY2(dialog, name);
+            const QImage& surface = dialog->surface();
+            QCOMPARE(surface.size(), size);
+            QCOMPARE(surface.pixelColor(0, 0), QColor(0, 0, 255));
+            QCOMPARE(surface.pixelColor(size.width() - 1, 0), QColor(0, 0, 255));
+            QCOMPARE(surface.pixelColor(0, size.height() - 1), QColor(0, 0, bottomBlue));
+            for (int row = 1; row < size.height(); ++row)
+                QVERIFY(qBlue(surface.pixel(0, row)) <= qBlue(surface.pixel(0, row - 1)));
+            // Painted once at load, and what is on screen is the surface.
+            const QImage grabbed = dialog->grab().toImage();
+            QCOMPARE(grabbed.pixelColor(size.width() - 1, size.height() / 2),
+                     surface.pixelColor(size.width() - 1, size.height() / 2));
+        }
+    }
+};
+
+QTEST_MAIN(PaintGradientTest)
+#include "PaintGradientTest.moc"

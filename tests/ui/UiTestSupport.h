@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace velmora::testing {
+
+// Answers every message box the moment it is open, recording its title and text, so that
+// no test ever waits on a box.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        timer_.start();
+    }
+
+    QStringList texts;
+    QStringList titles;
+    QList<bool> appModal;
+    QList<bool> hadIcon;
+    QList<int> buttonCount;
+
+private:
+    void AnswerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        titles << box->windowTitle();
+        appModal << (box->windowModality() == Qt::ApplicationModal);
+        hadIcon << (box->icon() != QMessageBox::NoIcon);
+        buttonCount << box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer timer_;
+};
+
+// The visible top-level window with this object name, if any.
+inline QWidget* VisibleWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+inline int TopLevelCount(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            ++count;
+    return count;
+}
+
+// Lets deleteLater() and queued work run.
+inline void Settle() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace velmora::testing
