@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Plays the real program in a real X server with a window manager, by keys, and checks what
+# a player would see: titles, places, sizes, pixels, window-manager properties, exit.
+# Usage: play_test.sh PATH_TO_VELMORA
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/xsession.sh"
+source "$here/windows.sh"
+
+velmora=$(realpath "$1")
+title="Velmora Trial Version 1.0"
+failures=0
+passes=0
+
+check() { # DESCRIPTION EXPECTED ACTUAL
+    if [ "$2" = "$3" ]; then
+        passes=$((passes + 1))
+    else
+        failures=$((failures + 1))
+        echo "FAIL: $1: expected '$2', got '$3'" >&2
+    fi
+}
+
+check_near() { # DESCRIPTION EXPECTED ACTUAL TOLERANCE, for "A B C" triples
+    local -a want got
+    read -ra want <<<"$2"
+    read -ra got <<<"$3"
+    local i ok=1
+    for i in 0 1 2; do
+        local d=$((${want[$i]:-0} - ${got[$i]:-999}))
+        [ ${d#-} -le "$4" ] || ok=0
+    done
+    if [ $ok = 1 ]; then passes=$((passes + 1)); else check "$1" "$2" "$3"; fi
+}
+
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+motif_hints() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //'; }
+
+xsession_start
+xsession_run "$velmora"
+
+main=$(wait_window "$title")
+read -r x y w h <<<"$(client_geometry "$main")"
+check "main window client width" 424 "$w"
+[ "$h" -gt 443 ] && [ "$h" -lt 480 ] && check "main window height (client 443 + menu bar)" ok ok ||
+    check "main window height (client 443 + menu bar)" "443..480" "$h"
+check "main window centred across" $(((1024 - w) / 2)) "$x"
+check "main window centred down" $(((768 - h) / 2)) "$y"
+check "main window on the task bar" "" "$(net_wm_state "$main" | grep -o SKIP_TASKBAR || true)"
+check "main window asks for no functions, border and title only" "0x3, 0x0, 0xa, 0x0, 0x0" \
+    "$(motif_hints "$main")"
+
+# Each window: how it is opened, its title and its client area (x y width height).
+declare -A place=(
+    ["New Game..."]="236 194 342 243"
+    ["Buy Gecko..."]="292 150 173 100"
+    ["Sell Gecko..."]="247 150 214 108"
+    ["How to play..."]="220 122 354 306"
+    ["Maklumat $title"]="214 155 382 330"
+)
+check_window() { # TITLE: place, no task-bar entry, no functions, cannot be moved; sets id
+    id=$(wait_window "$1")
+    check "$1 client area" "${place[$1]}" "$(client_geometry "$id")"
+    check "$1 off the task bar" SKIP_TASKBAR "$(net_wm_state "$id" | grep -o SKIP_TASKBAR || true)"
+    check "$1 asks for no functions" "0x3, 0x0, 0xa, 0x0, 0x0" "$(motif_hints "$id")"
+    xdotool windowmove "$id" 5 5
+    sleep 0.3
+    check "$1 put back after a move request" "${place[$1]}" "$(client_geometry "$id")"
+}
+
+# Function keys without an enabled item do nothing.
+focus_window "$main"
+for key in F3 F4 F5 F6; do xdotool key "$key"; done
+sleep 0.3
+check "F3 to F6 open nothing" 1 "$(xdotool search --onlyvisible --name '.' | grep -c . || true)"
+
+# New Game, its gradient, and Enter to start.
+focus_window "$main"
+xdotool key F2
+check_window "New Game..."
+newgame=$id
+shoot "$newgame" "$XSESSION_DIR/newgame.png"
+# Column 340 is clear of every control; rows 0, 121 and 242 fall in bands 0, 908 and 1815.
+check_near "New Game gradient, top row" "0 0 255" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 0)" 0
+check_near "New Game gradient, middle row" "0 0 128" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 121)" 1
+check_near "New Game gradient, bottom row" "0 0 1" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 242)" 1
+focus_window "$newgame"
+xdotool key Return
+wait_gone "New Game..."
+
+# An empty quantity: the trade error box, titled with the application title.
+focus_window "$main"
+xdotool key alt+b
+check_window "Buy Gecko..."
+buy=$id
+focus_window "$buy"
+xdotool key Return
+box=$(wait_window "$title" 2)
+check "the error box is a window of its own" 1 "$([ "$box" != "$main" ] && echo 1 || echo 0)"
+focus_window "$box"
+xdotool key Return
+wait_gone_box() { while [ "$(windows_titled "$title" | grep -c .)" -gt 1 ]; do sleep 0.05; done; }
+wait_gone_box
+check "the Buy dialog stays open after the error" 1 "$(windows_titled "Buy Gecko..." | grep -c .)"
+
+# A purchase of 12 closes the dialog and allows the end of the turn.
+focus_window "$buy"
+xdotool type --delay 20 12
+xdotool key Return
+wait_gone "Buy Gecko..."
+
+# Alt+E ends the turn; with geckos left, Alt+S then opens the Sell dialog.
+focus_window "$main"
+xdotool key alt+e
+sleep 0.3
+focus_window "$main"
+xdotool key alt+s
+check_window "Sell Gecko..."
+sell=$id
+focus_window "$sell"
+xdotool key Escape
+wait_gone "Sell Gecko..."
+
+# How to play hides on Enter; About closes on Enter.
+focus_window "$main"
+xdotool key F1
+check_window "How to play..."
+htp=$id
+focus_window "$htp"
+xdotool key Return
+wait_gone "How to play..."
+focus_window "$main"
+xdotool key alt+h a
+check_window "Maklumat $title"
+about=$id
+focus_window "$about"
+xdotool key Return
+wait_gone "Maklumat $title"
+
+# The main window cannot be moved either.
+read -r x y w h <<<"$(client_geometry "$main")"
+xdotool windowmove "$main" 3 3
+sleep 0.3
+check "main window put back after a move request" "$x $y $w $h" "$(client_geometry "$main")"
+
+# F9 ends the program at once, with status 0 and no window left.
+focus_window "$main"
+xdotool key F9
+status=0
+timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+wait "$XSESSION_APP_PID" || status=$?
+check "exit status after F9" 0 "$status"
+check "windows left after F9" "" "$(windows_titled "$title")"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

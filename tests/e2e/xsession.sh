@@ -1,0 +1,54 @@
+# Sourced by the end-to-end scripts: an X server with a window manager of its own, on a
+# free display, in a temporary folder, torn down on exit whatever happens.
+
+set -euo pipefail
+
+XSESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+XSESSION_PIDS=()
+
+xsession_stop() {
+    local pid
+    for pid in "${XSESSION_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${XSESSION_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$XSESSION_DIR"
+}
+trap xsession_stop EXIT
+
+# Starts Xvfb at 96 DPI and 24-bit colour on a display it picks itself, then openbox.
+xsession_start() {
+    export HOME="$XSESSION_DIR/home" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
+    mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    exec 7>"$XSESSION_DIR/display"
+    Xvfb -displayfd 7 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+        >"$XSESSION_DIR/xvfb.log" 2>&1 &
+    XSESSION_PIDS+=($!)
+    local waited=0
+    until [ -s "$XSESSION_DIR/display" ]; do
+        sleep 0.05
+        waited=$((waited + 1))
+        [ $waited -lt 200 ] || { echo "Xvfb did not start" >&2; cat "$XSESSION_DIR/xvfb.log" >&2; exit 1; }
+    done
+    exec 7>&-
+    export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
+    unset WAYLAND_DISPLAY
+    openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
+    XSESSION_PIDS+=($!)
+    waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        sleep 0.05
+        waited=$((waited + 1))
+        [ $waited -lt 200 ] || { echo "openbox did not start" >&2; exit 1; }
+    done
+}
+
+# Starts a program under the session; its pid lands in XSESSION_APP_PID.
+xsession_run() {
+    "$@" >"$XSESSION_DIR/app.log" 2>&1 &
+    XSESSION_APP_PID=$!
+    XSESSION_PIDS+=("$XSESSION_APP_PID")
+}
