@@ -1,0 +1,234 @@
+#include "RulesModel.h"
+#include "ScriptedRandom.h"
+#include "StateRecorder.h"
+#include "game/BuyGecko.h"
+#include "game/EndTurn.h"
+#include "game/MainState.h"
+#include "game/RuntimeError.h"
+#include "game/SellGecko.h"
+#include "game/StartNewGame.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace velmora {
+namespace {
+
+using testing::Switches;
+
+// Long seeded games: new games, purchases, sales and ends of turn in random order with
+// random quantities, junk included, and scripted draws, each step checked against the
+// plain model of the rules.
+class RandomGame {
+public:
+    explicit RandomGame(unsigned seed) : rng_(seed) {
+        testing::SetSwitches(state_, switches_); // as after the main window's load step
+    }
+
+    void Step() {
+        switch (Pick(10)) {
+        case 0:
+            NewGame();
+            break;
+        case 1:
+        case 2:
+        case 3:
+            Trade(true);
+            break;
+        case 4:
+        case 5:
+            Trade(false);
+            break;
+        case 6:
+            // The player opens a dialog now and confirms it later: its copies go stale.
+            Open(Pick(2) == 0);
+            break;
+        default:
+            EndTurnIfOn();
+            break;
+        }
+        ExpectState();
+    }
+
+    int gamesEnded = 0;
+    int tradesFailed = 0;
+    int tradesDone = 0;
+
+private:
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
+
+    float Draw() {
+        switch (Pick(6)) {
+        case 0:
+            return 0.0f;
+        case 1:
+            return testing::kLargestBelowOne;
+        default:
+            return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+        }
+    }
+
+    std::string Quantity() {
+        static const char* const junk[] = {"",   " ",  "-",  ".",  "a",   "1a",       "+",  "9.",
+                                           ".5", "-9", "+0", " 7", "2.5", "\xc3\xa9", "99", "0"};
+        if (Pick(4) == 0)
+            return junk[Pick(static_cast<int>(std::size(junk)))];
+        return std::to_string(Pick(100));
+    }
+
+    void NewGame() {
+        const float buy = Draw();
+        const float sell = Draw();
+        random_.Push(buy);
+        random_.Push(sell);
+        const auto difficulty = static_cast<Difficulty>(Pick(3));
+        StartNewGame(state_, random_, "c", "b", "e", difficulty);
+        model_ = {difficulty == Difficulty::Easy     ? 1000
+                  : difficulty == Difficulty::Medium ? 700
+                                                     : 500,
+                  0, 0};
+        buyValue_ = static_cast<int>(std::floor(buy * 20.0 + 1));
+        sellValue_ = static_cast<int>(std::floor(sell * 20.0 + 1));
+        switches_ = {true, true, false, false, false, false};
+        inGame_ = true;
+    }
+
+    // A trade dialog can be opened only while its switch is on; once open it stays usable.
+    bool Open(bool buying) {
+        bool& open = buying ? buyOpen_ : sellOpen_;
+        if (open)
+            return true;
+        if (!state_.isOn(buying ? Switch::cmdBgecko : Switch::cmdSgecko))
+            return false;
+        (buying ? buyValueCopy_ : sellValueCopy_) =
+            state_.text(buying ? Field::lblBvalue : Field::lblSvalue);
+        open = true;
+        return true;
+    }
+
+    void Trade(bool buying) {
+        if (!Open(buying))
+            return;
+        const std::string quantity = Quantity();
+        const std::string value = buying ? buyValueCopy_ : sellValueCopy_;
+        const model::Outcome expected =
+            buying ? model::Buy(model_, quantity, value) : model::Sell(model_, quantity, value);
+        int error = 0;
+        try {
+            if (buying)
+                BuyGecko(state_, quantity, value);
+            else
+                SellGecko(state_, quantity, value);
+        } catch (const RuntimeError& raised) {
+            error = raised.number();
+        }
+        ASSERT_EQ(error, expected.error) << (buying ? "buy " : "sell ") << '"' << quantity << '"';
+        if (error) {
+            ++tradesFailed;
+            return; // ExpectState shows that nothing changed
+        }
+        ++tradesDone;
+        (buying ? buyOpen_ : sellOpen_) = false;
+        model_ = {std::stoll(expected.money), std::stoll(expected.stock),
+                  std::stoll(expected.outgoing)};
+        switches_[2] = switches_[3] = false;
+        switches_[4] = switches_[5] = expected.endTurnOn;
+    }
+
+    void EndTurnIfOn() {
+        if (!state_.isOn(Switch::endturn))
+            return;
+        const float buy = Draw();
+        const float sell = Draw();
+        const float loss = Draw();
+        for (float r : {buy, sell, loss})
+            random_.Push(r);
+        std::vector<std::string> messages;
+        EndTurn(state_, random_, [&](const std::string& text) { messages.push_back(text); });
+
+        buyValue_ = static_cast<int>(std::floor(buy * 20.0 + 1));
+        sellValue_ = static_cast<int>(std::floor(sell * 20.0 + 1));
+        model_.stock -= static_cast<long long>(std::floor(loss * 10.0 + 1));
+        switches_[4] = switches_[5] = false;
+        switches_[2] = switches_[3] = true;
+        std::vector<std::string> expected;
+        if (model_.money >= 10000)
+            expected.insert(expected.end(), {"win", "GAME OVER"});
+        if (model_.money <= -150)
+            expected.push_back("bankrupt");
+        if (model_.stock < 0)
+            expected.push_back("cheating");
+        if (!expected.empty()) {
+            switches_ = Switches(6, false);
+            ++gamesEnded;
+        }
+        if (model_.stock <= 0)
+            switches_[2] = switches_[3] = false;
+        ASSERT_EQ(messages.size(), expected.size());
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            const bool matches = expected[i] == "GAME OVER" ? messages[i] == "GAME OVER"
+                                 : expected[i] == "win"     ? messages[i].starts_with("Congrat")
+                                 : expected[i] == "bankrupt"
+                                     ? messages[i].find("BANKCRUPT") != std::string::npos
+                                     : messages[i].starts_with("You are cheating");
+            ASSERT_TRUE(matches) << expected[i] << " / " << messages[i];
+        }
+    }
+
+    void ExpectState() {
+        if (!inGame_)
+            return;
+        ASSERT_EQ(state_.text(Field::lblMoney), std::to_string(model_.money));
+        ASSERT_EQ(state_.text(Field::lblGeckov), std::to_string(model_.stock));
+        ASSERT_EQ(state_.text(Field::lblGecko), std::to_string(model_.outgoing));
+        ASSERT_EQ(state_.text(Field::lblBvalue), std::to_string(buyValue_));
+        ASSERT_EQ(state_.text(Field::lblSvalue), std::to_string(sellValue_));
+        ASSERT_EQ(state_.text(Field::lblProfit), "0");
+        ASSERT_EQ(testing::SwitchesOf(state_), switches_);
+        // The pairs always agree, and End Turn is on only with at least 10 geckos.
+        ASSERT_EQ(state_.isOn(Switch::cmdBgecko), state_.isOn(Switch::buygeckomenu));
+        ASSERT_EQ(state_.isOn(Switch::cmdSgecko), state_.isOn(Switch::sellgeckomenu));
+        ASSERT_EQ(state_.isOn(Switch::endturn), state_.isOn(Switch::endturnmenu));
+        if (state_.isOn(Switch::endturn)) {
+            ASSERT_GE(model_.stock, 10);
+        }
+    }
+
+    std::mt19937 rng_;
+    MainState state_;
+    testing::ScriptedRandom random_;
+    model::Holdings model_{0, 0, 0};
+    int buyValue_ = 0;
+    int sellValue_ = 0;
+    Switches switches_ = Switches(6, false);
+    std::string buyValueCopy_;
+    std::string sellValueCopy_;
+    bool buyOpen_ = false;
+    bool sellOpen_ = false;
+    bool inGame_ = false;
+};
+
+TEST(RandomPlay, LongSeededGamesFollowTheRules) {
+    int ended = 0;
+    int failed = 0;
+    int done = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomGame game(seed);
+        for (int step = 0; step < 5000; ++step) {
+            game.Step();
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        ended += game.gamesEnded;
+        failed += game.tradesFailed;
+        done += game.tradesDone;
+    }
+    // The sequences really reach every kind of outcome.
+    EXPECT_GT(ended, 100);
+    EXPECT_GT(failed, 1000);
+    EXPECT_GT(done, 1000);
+}
+
+} // namespace
+} // namespace velmora
