@@ -69,25 +69,49 @@ QImage DrawChart(int size) {
 
 } // namespace
 
+// A gecko climbing from the top-left corner, so that the head shows in the smallest box
+// that crops the emblem, and a crescent moon beside it.
 QPixmap EmblemPicture() {
     return DrawScaled(LayoutSize(2796, 2806), [](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kCrimson);
-        // A gecko's head and body, curled into a disc...
+
+        const auto stroked = [](const QPainterPath& line, double width) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(width);
+            stroker.setCapStyle(Qt::RoundCap);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            return stroker.createStroke(line);
+        };
+        QPainterPath gecko;
+        gecko.addEllipse(QPointF(170, 170), 105, 90);
         QPainterPath body;
-        body.moveTo(300, 40);
-        body.cubicTo(520, 40, 560, 260, 420, 330);
-        body.cubicTo(560, 420, 520, 620, 330, 640);
-        body.cubicTo(120, 660, 30, 470, 120, 330);
-        body.cubicTo(20, 200, 120, 40, 300, 40);
-        painter.drawPath(body);
-        // ...and its tail sweeping round below it.
-        QPainterPath tail;
-        tail.moveTo(380, 600);
-        tail.cubicTo(720, 560, 960, 740, 900, 940);
-        tail.cubicTo(840, 800, 660, 700, 420, 700);
-        tail.closeSubpath();
-        painter.drawPath(tail);
+        body.addEllipse(QPointF(0, 0), 240, 95);
+        gecko = gecko.united(QTransform().translate(430, 430).rotate(45).map(body));
+        QPainterPath neck(QPointF(170, 170));
+        neck.lineTo(330, 330);
+        gecko = gecko.united(stroked(neck, 110));
+        QPainterPath tail(QPointF(560, 560));
+        tail.cubicTo(720, 720, 960, 700, 930, 880);
+        tail.cubicTo(910, 980, 800, 960, 820, 890);
+        gecko = gecko.united(stroked(tail, 70));
+        const QLineF legs[] = {
+            {300, 330, 190, 470}, {330, 300, 470, 190}, {520, 560, 420, 700}, {560, 520, 700, 420}};
+        for (const QLineF& leg : legs) {
+            QPainterPath line(leg.p1());
+            line.lineTo(leg.p2());
+            gecko = gecko.united(stroked(line, 55));
+            QPainterPath toe;
+            toe.addEllipse(leg.p2(), 42, 42);
+            gecko = gecko.united(toe);
+        }
+        painter.drawPath(gecko.simplified());
+
+        QPainterPath moon;
+        moon.addEllipse(QPointF(800, 230), 140, 140);
+        QPainterPath shadow;
+        shadow.addEllipse(QPointF(860, 190), 120, 120);
+        painter.drawPath(moon.subtracted(shadow));
     });
 }
 

@@ -39,8 +39,14 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
     optMedium = MakeOption(frame, "optMedium", "Normal ($700)", {840, 2040, 2295, 255});
     optEasy = MakeOption(frame, "optEasy", "Easy ($1000)", {840, 1800, 2295, 255});
     optEasy->setChecked(true);
-    for (QWidget* option : {optHard, optMedium, optEasy})
+    for (QRadioButton* option : {optHard, optMedium, optEasy}) {
         Colour(option);
+        // The group is one tab stop, its selected option; the arrow keys move within it.
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(option, &QRadioButton::toggled, option, [option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
     Colour(MakeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
     Colour(MakeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}));
     Colour(MakeLabel(frame, "Label9", "Boss Name:", {120, 720, 1455, 255}));

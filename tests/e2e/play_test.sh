@@ -33,6 +33,14 @@ check_near() { # DESCRIPTION EXPECTED ACTUAL TOLERANCE, for "A B C" triples
     if [ $ok = 1 ]; then passes=$((passes + 1)); else check "$1" "$2" "$3"; fi
 }
 
+# "dark" when the Buy dialog's quantity box (1560, 705; 975 x 270 units) shows any text.
+quantity_box_ink() {
+    shoot "$1" "$XSESSION_DIR/quantity.png"
+    local darkest
+    darkest=$(convert "$XSESSION_DIR/quantity.png" -crop 60x16+106+48 +repage -colorspace gray \
+        -format '%[fx:int(255*minima)]' info:)
+    [ "$darkest" -lt 128 ] && echo dark || echo blank
+}
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 motif_hints() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //'; }
 
@@ -136,6 +144,31 @@ about=$id
 focus_window "$about"
 xdotool key Return
 wait_gone "Maklumat $title"
+
+# A close request from the window manager (Alt+F4 in openbox) acts as the cancel button.
+focus_window "$main"
+xdotool key alt+b
+check_window "Buy Gecko..."
+focus_window "$id"
+xdotool type --delay 20 50
+sleep 0.2
+check "the typed quantity shows" dark "$(quantity_box_ink "$id")"
+xdotool key alt+F4
+wait_gone "Buy Gecko..."
+focus_window "$main"
+xdotool key alt+b
+check_window "Buy Gecko..."
+sleep 0.2
+check "a closed Buy dialog loads afresh, its quantity empty" blank "$(quantity_box_ink "$id")"
+focus_window "$id"
+xdotool key Escape
+wait_gone "Buy Gecko..."
+
+# Minimising is undone, as the windows have no minimise button.
+xdotool windowminimize "$main"
+sleep 0.5
+check "main window stays shown after a minimise request" "IsViewable" \
+    "$(xwininfo -id "$main" | awk '/Map State/ {print $NF}')"
 
 # The main window cannot be moved either.
 read -r x y w h <<<"$(client_geometry "$main")"

@@ -114,6 +114,29 @@ private slots:
         QVERIFY(!window->menuBar()->findChild<QAction*>("endturnmenu")->isEnabled());
     }
 
+    void focusMovesThroughTheDifficultyGroupAsOneStop() {
+        QWidget* dialog = Open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"optEasy", "cmdNgokbtn", "cmdNgcnclbtn", "txtCorpname",
+                                     "txtBossname", "txtEmail", "optEasy"}));
+
+        // The group's stop is its selected option.
+        dialog->findChild<QRadioButton*>("optHard")->click();
+        dialog->findChild<QLineEdit*>("txtEmail")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("optHard"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("optMedium"));
+        QVERIFY(dialog->findChild<QRadioButton*>("optMedium")->isChecked());
+    }
+
     void showingItAgainKeepsWhatWasTyped() {
         QWidget* dialog = Open();
         dialog->findChild<QLineEdit*>("txtBossname")->setText("Someone");
