@@ -107,9 +107,8 @@ box=$(wait_window "$title" 2)
 check "the error box is a window of its own" 1 "$([ "$box" != "$main" ] && echo 1 || echo 0)"
 focus_window "$box"
 xdotool key Return
-wait_gone_box() { while [ "$(windows_titled "$title" | grep -c .)" -gt 1 ]; do sleep 0.05; done; }
-wait_gone_box
-check "the Buy dialog stays open after the error" 1 "$(windows_titled "Buy Gecko..." | grep -c .)"
+wait_gone "$title" 1
+check "the Buy dialog stays open after the error" 1 "$(count_titled "Buy Gecko...")"
 
 # A purchase of 12 closes the dialog and allows the end of the turn.
 focus_window "$buy"

@@ -5,35 +5,33 @@ windows_titled() {
     xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$()+?{}|\\]/\\&/g')\$" 2>/dev/null || true
 }
 
-# Waits until COUNT (default 1) windows have exactly TITLE and prints the newest id.
-wait_window() {
-    local title=$1 count=${2:-1} tries=0 ids
-    while :; do
-        ids=$(windows_titled "$title")
-        if [ -n "$ids" ] && [ "$(wc -l <<<"$ids")" -ge "$count" ]; then
-            tail -n 1 <<<"$ids"
-            return 0
-        fi
+# How many visible windows have exactly TITLE.
+count_titled() {
+    windows_titled "$1" | grep -c . || true
+}
+
+# Runs COMMAND... every 50 ms until it succeeds, for 10 s at most.
+poll() {
+    local tries=0
+    until "$@"; do
         tries=$((tries + 1))
-        if [ $tries -ge 200 ]; then
-            echo "no window titled '$title' within 10 s" >&2
-            return 1
-        fi
+        [ $tries -lt 200 ] || { echo "gave up waiting on: $*" >&2; return 1; }
         sleep 0.05
     done
 }
 
-# Waits until no visible window has exactly TITLE.
+at_least_titled() { [ "$(count_titled "$1")" -ge "$2" ]; }
+at_most_titled() { [ "$(count_titled "$1")" -le "$2" ]; }
+
+# Waits until COUNT (default 1) windows have exactly TITLE and prints the newest id.
+wait_window() {
+    poll at_least_titled "$1" "${2:-1}"
+    windows_titled "$1" | tail -n 1
+}
+
+# Waits until no visible window has exactly TITLE, or no more than COUNT.
 wait_gone() {
-    local title=$1 tries=0
-    while [ -n "$(windows_titled "$title")" ]; do
-        tries=$((tries + 1))
-        if [ $tries -ge 200 ]; then
-            echo "window '$title' still there after 10 s" >&2
-            return 1
-        fi
-        sleep 0.05
-    done
+    poll at_most_titled "$1" "${2:-0}"
 }
 
 # "X Y WIDTH HEIGHT" of a window's client area on the screen.

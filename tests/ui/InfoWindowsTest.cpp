@@ -16,7 +16,7 @@ class InfoWindowsTest : public QObject {
 private:
     std::unique_ptr<frmMain> window;
 
-    void Choose(const char* name) { window->menuBar()->findChild<QAction*>(name)->trigger(); }
+    void Choose(const char* name) { velmora::testing::MainAction(*window, name)->trigger(); }
 
 private slots:
     void init() { window = std::make_unique<frmMain>(); }

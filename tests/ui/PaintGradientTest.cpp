@@ -71,9 +71,9 @@ private slots:
         frmMain window(&random);
         window.state().setSwitch(velmora::Switch::cmdBgecko, true);
         window.state().setSwitch(velmora::Switch::cmdSgecko, true);
-        window.menuBar()->findChild<QAction*>("mnuNgame")->trigger();
-        window.centralWidget()->findChild<QPushButton*>("cmdBgecko")->click();
-        window.centralWidget()->findChild<QPushButton*>("cmdSgecko")->click();
+        velmora::testing::MainAction(window, "mnuNgame")->trigger();
+        velmora::testing::MainButton(window, "cmdBgecko")->click();
+        velmora::testing::MainButton(window, "cmdSgecko")->click();
 
         // Each pixel row shows the band of the unit at its top edge: 2 * floor((15p + 1) / 2).
         // The bottom rows: New Game band 1815 (d = 1.05), Buy band 743 (2.38), Sell 803 (2.2).

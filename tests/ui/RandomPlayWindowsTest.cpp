@@ -121,13 +121,13 @@ private:
             {Field::Label14, "Label14"},     {Field::Label15, "Label15"},
             {Field::Label16, "Label16"},     {Field::Label19, "Label19"}};
         for (const auto& [field, name] : fields)
-            QCOMPARE(window.centralWidget()->findChild<QLabel*>(name)->text().toStdString(),
+            QCOMPARE(velmora::testing::MainCaption(window, name).toStdString(),
                      window.state().text(field));
         const std::pair<Switch, const char*> buttons[] = {{Switch::cmdBgecko, "cmdBgecko"},
                                                           {Switch::cmdSgecko, "cmdSgecko"},
                                                           {Switch::endturn, "endturn"}};
         for (const auto& [commandSwitch, name] : buttons)
-            QCOMPARE(window.centralWidget()->findChild<QPushButton*>(name)->isEnabled(),
+            QCOMPARE(velmora::testing::MainButton(window, name)->isEnabled(),
                      window.state().isOn(commandSwitch));
         QCOMPARE(window.state().text(Field::lblProfit), std::string("0"));
     }
@@ -188,7 +188,7 @@ private slots:
                 fails = true;
             }
 
-            window.centralWidget()->findChild<QPushButton*>("cmdBgecko")->click();
+            velmora::testing::MainButton(window, "cmdBgecko")->click();
             QWidget* buy = velmora::testing::VisibleWindow("frmBgecko");
             QVERIFY(buy);
             buy->findChild<QLineEdit*>("txtGecko")->setText(QString::fromUtf8(text));

@@ -21,12 +21,10 @@ private:
     std::unique_ptr<frmMain> window;
 
     QWidget* Open(const char* button, const char* dialog) {
-        window->centralWidget()->findChild<QPushButton*>(button)->click();
+        velmora::testing::MainButton(*window, button)->click();
         return VisibleWindow(dialog);
     }
-    QString Caption(const char* name) {
-        return window->centralWidget()->findChild<QLabel*>(name)->text();
-    }
+    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
     static QString Shown(QWidget* dialog, const char* name) {
         return dialog->findChild<QLabel*>(name)->text();
     }
@@ -68,8 +66,8 @@ private slots:
         QCOMPARE(velmora::testing::TopLevelCount("frmBgecko"), 0);
         QCOMPARE(Caption("lblGeckov"), QString("17"));
         QCOMPARE(Caption("lblMoney"), QString("670"));
-        QVERIFY(window->centralWidget()->findChild<QPushButton*>("endturn")->isEnabled());
-        QVERIFY(!window->centralWidget()->findChild<QPushButton*>("cmdSgecko")->isEnabled());
+        QVERIFY(velmora::testing::MainButton(*window, "endturn")->isEnabled());
+        QVERIFY(!velmora::testing::MainButton(*window, "cmdSgecko")->isEnabled());
     }
 
     void sellDialogCopiesAtLoadAndSells() {

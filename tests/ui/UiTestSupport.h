@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ui/frmMain.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -55,6 +60,20 @@ inline int TopLevelCount(const QString& name) {
         if (widget->objectName() == name)
             ++count;
     return count;
+}
+
+// The main window's controls, by their names.
+inline QLabel* MainLabel(frmMain& window, const char* name) {
+    return window.centralWidget()->findChild<QLabel*>(name);
+}
+inline QString MainCaption(frmMain& window, const char* name) {
+    return MainLabel(window, name)->text();
+}
+inline QPushButton* MainButton(frmMain& window, const char* name) {
+    return window.centralWidget()->findChild<QPushButton*>(name);
+}
+inline QAction* MainAction(frmMain& window, const char* name) {
+    return window.menuBar()->findChild<QAction*>(name);
 }
 
 // Lets deleteLater() and queued work run.

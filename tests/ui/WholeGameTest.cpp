@@ -23,12 +23,8 @@ private:
     velmora::testing::ScriptedRandom random;
     std::unique_ptr<frmMain> window;
 
-    QString Caption(const char* name) {
-        return window->centralWidget()->findChild<QLabel*>(name)->text();
-    }
-    QPushButton* Button(const char* name) {
-        return window->centralWidget()->findChild<QPushButton*>(name);
-    }
+    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
+    QPushButton* Button(const char* name) { return velmora::testing::MainButton(*window, name); }
     void NewGame(const char* difficulty, float buyDraw, float sellDraw) {
         random.Push(buyDraw);
         random.Push(sellDraw);

@@ -27,13 +27,9 @@ private:
     std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<frmMain> window;
 
-    QString Caption(const char* name) {
-        return window->centralWidget()->findChild<QLabel*>(name)->text();
-    }
-    QPushButton* Button(const char* name) {
-        return window->centralWidget()->findChild<QPushButton*>(name);
-    }
-    QAction* Action(const char* name) { return window->menuBar()->findChild<QAction*>(name); }
+    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
+    QPushButton* Button(const char* name) { return velmora::testing::MainButton(*window, name); }
+    QAction* Action(const char* name) { return velmora::testing::MainAction(*window, name); }
 
     void ShowActive() {
         window->show();

@@ -27,12 +27,10 @@ private:
     QWidget* Open() {
         random->Push(velmora::testing::ValueFor(7, 20));
         random->Push(velmora::testing::ValueFor(12, 20));
-        window->menuBar()->findChild<QAction*>("mnuNgame")->trigger();
+        velmora::testing::MainAction(*window, "mnuNgame")->trigger();
         return VisibleWindow("frmNgame");
     }
-    QString Caption(const char* name) {
-        return window->centralWidget()->findChild<QLabel*>(name)->text();
-    }
+    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
 
 private slots:
     void init() {
@@ -73,8 +71,8 @@ private slots:
             QCOMPARE(Caption("lblBvalue"), QString("7"));
             QCOMPARE(Caption("lblSvalue"), QString("12"));
             QCOMPARE(Caption("lblGeckov"), QString("0"));
-            QVERIFY(window->centralWidget()->findChild<QPushButton*>("cmdBgecko")->isEnabled());
-            QVERIFY(!window->centralWidget()->findChild<QPushButton*>("cmdSgecko")->isEnabled());
+            QVERIFY(velmora::testing::MainButton(*window, "cmdBgecko")->isEnabled());
+            QVERIFY(!velmora::testing::MainButton(*window, "cmdSgecko")->isEnabled());
         }
     }
 
@@ -110,8 +108,8 @@ private slots:
         window->state().setSwitch(Switch::endturn, true);
         window->state().setSwitch(Switch::endturnmenu, true);
         Open()->findChild<QPushButton*>("cmdNgokbtn")->click();
-        QVERIFY(!window->centralWidget()->findChild<QPushButton*>("endturn")->isEnabled());
-        QVERIFY(!window->menuBar()->findChild<QAction*>("endturnmenu")->isEnabled());
+        QVERIFY(!velmora::testing::MainButton(*window, "endturn")->isEnabled());
+        QVERIFY(!velmora::testing::MainAction(*window, "endturnmenu")->isEnabled());
     }
 
     void focusMovesThroughTheDifficultyGroupAsOneStop() {
