@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 DialogWindow::DialogWindow(QWidget* owner, const char* name, const QString& caption,
-                           Placement client, OnClose onClose)
-    : QDialog(owner), client_(client) {
+                           UnitRect client, OnClose onClose)
+    : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose, onClose == OnClose::Unload);

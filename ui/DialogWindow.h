@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controls.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -13,16 +15,11 @@ class DialogWindow : public QDialog {
     Q_OBJECT
 
 public:
-    struct Placement {
-        int left;
-        int top;
-        int width;
-        int height;
-    };
     // Closing a window that unloads on close destroys it; otherwise it only hides.
     enum class OnClose { Unload, Hide };
 
-    DialogWindow(QWidget* owner, const char* name, const QString& caption, Placement client,
+    // client: the client area's place on the screen and its size, in layout units.
+    DialogWindow(QWidget* owner, const char* name, const QString& caption, UnitRect client,
                  OnClose onClose);
 
     QImage& surface() { return surface_; }
@@ -35,9 +32,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void InstallFrame();
-
     QImage surface_;
-    Placement client_;
     QPushButton* cancelButton_ = nullptr;
 };

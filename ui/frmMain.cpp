@@ -231,15 +231,13 @@ void frmMain::BuildControls(QWidget* client) {
     setTabOrder(picture20, picture21);
     setTabOrder(picture21, endturn);
 
-    for (Field field : {Field::lblMoney, Field::lblGeckov})
-        fieldLabels_[field] =
-            client->findChild<QLabel*>(field == Field::lblMoney ? "lblMoney" : "lblGeckov");
-    const std::pair<Field, const char*> boxes[] = {
+    const std::pair<Field, const char*> fields[] = {
+        {Field::lblMoney, "lblMoney"},   {Field::lblGeckov, "lblGeckov"},
         {Field::lblGecko, "lblGecko"},   {Field::lblProfit, "lblProfit"},
         {Field::Label14, "Label14"},     {Field::Label15, "Label15"},
         {Field::Label16, "Label16"},     {Field::Label19, "Label19"},
         {Field::lblBvalue, "lblBvalue"}, {Field::lblSvalue, "lblSvalue"}};
-    for (const auto& [field, name] : boxes)
+    for (const auto& [field, name] : fields)
         fieldLabels_[field] = client->findChild<QLabel*>(name);
     switchButtons_[Switch::cmdSgecko] = cmdSgecko;
     switchButtons_[Switch::cmdBgecko] = cmdBgecko;
