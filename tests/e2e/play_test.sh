@@ -76,6 +76,23 @@ check_window() { # TITLE: place, no task-bar entry, no functions, cannot be move
     check "$1 put back after a move request" "${place[$1]}" "$(client_geometry "$id")"
 }
 
+# The gradient behind each game dialog, read in a pixel column clear of every control:
+# "column row:blue ...". Pixel row p shows band 2 * floor((15p + 1) / 2) of the design.
+declare -A gradient=(
+    ["New Game..."]="340 0:255 121:128 242:1"
+    ["Buy Gecko..."]="171 0:255 50:128 99:2"
+    ["Sell Gecko..."]="212 0:255 54:128 107:2"
+)
+check_gradient() { # TITLE ID
+    local shot="$XSESSION_DIR/gradient.png" column samples sample
+    shoot "$2" "$shot"
+    read -r column samples <<<"${gradient[$1]}"
+    for sample in $samples; do
+        check_near "$1 gradient at row ${sample%%:*}" "0 0 ${sample#*:}" \
+            "$(pixel_at "$shot" "$column" "${sample%%:*}")" 1
+    done
+}
+
 # Function keys without an enabled item do nothing.
 focus_window "$main"
 for key in F3 F4 F5 F6; do xdotool key "$key"; done
@@ -87,11 +104,7 @@ focus_window "$main"
 xdotool key F2
 check_window "New Game..."
 newgame=$id
-shoot "$newgame" "$XSESSION_DIR/newgame.png"
-# Column 340 is clear of every control; rows 0, 121 and 242 fall in bands 0, 908 and 1815.
-check_near "New Game gradient, top row" "0 0 255" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 0)" 0
-check_near "New Game gradient, middle row" "0 0 128" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 121)" 1
-check_near "New Game gradient, bottom row" "0 0 1" "$(pixel_at "$XSESSION_DIR/newgame.png" 340 242)" 1
+check_gradient "New Game..." "$newgame"
 focus_window "$newgame"
 xdotool key Return
 wait_gone "New Game..."
@@ -101,6 +114,7 @@ focus_window "$main"
 xdotool key alt+b
 check_window "Buy Gecko..."
 buy=$id
+check_gradient "Buy Gecko..." "$buy"
 focus_window "$buy"
 xdotool key Return
 box=$(wait_window "$title" 2)
@@ -124,6 +138,7 @@ focus_window "$main"
 xdotool key alt+s
 check_window "Sell Gecko..."
 sell=$id
+check_gradient "Sell Gecko..." "$sell"
 focus_window "$sell"
 xdotool key Escape
 wait_gone "Sell Gecko..."
