@@ -18,6 +18,10 @@ QFont DesignFont(const QString& family, double points, bool bold) {
     return font;
 }
 
+QFont FormFont() {
+    return DesignFont("MS Sans Serif", 8.25);
+}
+
 void PlaceControl(QWidget* control, const char* name, UnitRect place) {
     control->setObjectName(name);
     control->setGeometry(LayoutRect(place.left, place.top, place.width, place.height));

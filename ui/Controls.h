@@ -32,6 +32,8 @@ struct UnitRect {
 // The named family at the named size; fontconfig substitutes a missing family, and the
 // metric-compatible Liberation fonts stand in for the Windows sans faces.
 QFont DesignFont(const QString& family, double points, bool bold = false);
+// The forms' default font, for every text whose font the design does not name.
+QFont FormFont();
 
 void PlaceControl(QWidget* control, const char* name, UnitRect place);
 void SetBackground(QWidget* control, const QColor& color);

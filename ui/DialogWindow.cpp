@@ -12,6 +12,7 @@ DialogWindow::DialogWindow(QWidget* owner, const char* name, const QString& capt
     : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
+    setFont(FormFont());
     setAttribute(Qt::WA_DeleteOnClose, onClose == OnClose::Unload);
     setSizeGripEnabled(false);
     resize(LayoutSize(client.width, client.height));

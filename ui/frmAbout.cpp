@@ -10,15 +10,14 @@
 
 frmAbout::frmAbout(QWidget* owner)
     : DialogWindow(owner, "frmAbout", QString(), {3210, 2325, 5730, 4950}, OnClose::Unload) {
-    setFont(DesignFont("MS Sans Serif", 8.25));
 
     QLabel* picture1 = MakePictureBox(this, "Picture1", EmblemPicture(), {240, 120, 855, 1095});
     picture1->setFocusPolicy(Qt::TabFocus);
-    QLabel* title = MakeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
-    SetForeground(title, Qt::black);
-    title->setFont(DesignFont("Scribble", 12, true));
-    MakeLabel(this, "lblVersion", QString(), {1320, 960, 3885, 225})
-        ->setFont(DesignFont("MS Sans Serif", 8.25, true));
+    lblTitle = MakeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
+    SetForeground(lblTitle, Qt::black);
+    lblTitle->setFont(DesignFont("Scribble", 12, true));
+    lblVersion = MakeLabel(this, "lblVersion", QString(), {1320, 960, 3885, 225});
+    lblVersion->setFont(DesignFont("MS Sans Serif", 8.25, true));
 
     PlaceControl(new RectangleShape(this, {palette().color(QPalette::WindowText), {}, {}}),
                  "Shape1", {2160, 1200, 3135, 1095});
@@ -45,7 +44,6 @@ frmAbout::frmAbout(QWidget* owner)
 void frmAbout::Form_Load() {
     using namespace velmora::AppInfo;
     setWindowTitle(QString("Maklumat ") + kTitle);
-    findChild<QLabel*>("lblVersion")
-        ->setText(QString("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
-    findChild<QLabel*>("lblTitle")->setText(kTitle);
+    lblVersion->setText(QString("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
+    lblTitle->setText(kTitle);
 }

@@ -2,6 +2,8 @@
 
 #include "DialogWindow.h"
 
+class QLabel;
+
 // The About window: the application's title and version.
 class frmAbout : public DialogWindow {
 public:
@@ -9,4 +11,7 @@ public:
 
 private:
     void Form_Load();
+
+    QLabel* lblTitle;
+    QLabel* lblVersion;
 };

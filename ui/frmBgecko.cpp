@@ -13,7 +13,6 @@
 frmBgecko::frmBgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner)
     : DialogWindow(owner, "frmBgecko", "Buy Gecko...", {4380, 2250, 2595, 1500}, OnClose::Unload),
       state_(state), showMessage_(std::move(showMessage)) {
-    setFont(DesignFont("MS Sans Serif", 8.25));
 
     MakeGradientLabel(this, "Label1", "Money:", {120, 120, 1095, 255});
     lblMoney = MakeGradientLabel(this, "lblMoney", "0", {720, 120, 1815, 255}, true);

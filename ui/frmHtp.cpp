@@ -21,7 +21,6 @@ QString frmHtp::RulesText() {
 
 frmHtp::frmHtp(QWidget* owner)
     : DialogWindow(owner, "frmHtp", "How to play...", {3300, 1830, 5310, 4590}, OnClose::Hide) {
-    setFont(DesignFont("MS Sans Serif", 8.25));
     SetBackground(this, DesignColor::kLightBlue);
 
     auto* text = new QPlainTextEdit(this);

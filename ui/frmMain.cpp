@@ -25,6 +25,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <optional>
+#include <tuple>
 
 using velmora::Field;
 using velmora::Switch;
@@ -72,8 +74,7 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     setObjectName("frmMain");
     setWindowTitle(velmora::AppInfo::kTitle);
     setWindowIcon(ProgramIcon());
-    const QFont formFont = DesignFont("MS Sans Serif", 8.25);
-    setFont(formFont);
+    setFont(FormFont());
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -102,8 +103,10 @@ void frmMain::BuildControls(QWidget* client) {
     label1->setFont(frameFont);
     QLabel* lblGeckov = MakeCaption(client, "lblGeckov", "", {1440, 0, 1335, 255});
     lblGeckov->setFont(DesignFont("Arial", 9.75, true));
+    fieldLabels_[Field::lblGeckov] = lblGeckov;
     QLabel* lblMoney = MakeCaption(client, "lblMoney", "", {2760, 0, 1455, 375});
     lblMoney->setFont(DesignFont("Arial", 9.75, true));
+    fieldLabels_[Field::lblMoney] = lblMoney;
     lblMoney->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblMoney->setToolTip("current money");
 
@@ -114,6 +117,7 @@ void frmMain::BuildControls(QWidget* client) {
         const char* caption;
         UnitRect captionPlace;
         const char* boxName;
+        Field field;
         UnitRect boxPlace;
         Qt::Alignment alignment;
     };
@@ -122,42 +126,50 @@ void frmMain::BuildControls(QWidget* client) {
          "Corporation Name:",
          {120, 360, 1455, 375},
          "Label14",
+         Field::Label14,
          {1560, 360, 2415, 255},
          Qt::AlignLeft},
         {"Label9",
          "Boss Name:",
          {120, 720, 1455, 255},
          "Label15",
+         Field::Label15,
          {1560, 720, 2415, 255},
          Qt::AlignLeft},
         {"Label10",
          "E-mail:",
          {120, 1080, 1455, 255},
          "Label16",
+         Field::Label16,
          {1560, 1080, 2415, 255},
          Qt::AlignLeft},
         {"Label11",
          "Outgoing Gecko:",
          {120, 1440, 1455, 255},
          "lblGecko",
+         Field::lblGecko,
          {1560, 1440, 1695, 255},
          Qt::AlignLeft},
         {"Label12",
          "Profit:",
          {120, 1800, 1575, 255},
          "lblProfit",
+         Field::lblProfit,
          {1560, 1800, 1695, 255},
          Qt::AlignRight},
         {"Label13",
          "Business start at:",
          {120, 2160, 1815, 255},
          "Label19",
+         Field::Label19,
          {1560, 2160, 1695, 255},
          Qt::AlignLeft},
     };
     for (const Row& row : rows) {
         MakeCaption(frame2, row.captionName, row.caption, row.captionPlace);
-        MakeValueBox(frame2, row.boxName, row.boxPlace)->setAlignment(row.alignment | Qt::AlignTop);
+        QLabel* box = MakeValueBox(frame2, row.boxName, row.boxPlace);
+        box->setAlignment(row.alignment | Qt::AlignTop);
+        fieldLabels_[row.field] = box;
     }
 
     // The three command buttons and the emblem.
@@ -167,13 +179,15 @@ void frmMain::BuildControls(QWidget* client) {
         const char* caption;
         int top;
         const char* toolTip;
+        Switch commandSwitch;
         void (frmMain::*handler)();
     };
     const Command commands[] = {
-        {"cmdSgecko", "&Sell Gecko", 240, "sell your gecko(s)", &frmMain::ShowSellGecko},
+        {"cmdSgecko", "&Sell Gecko", 240, "sell your gecko(s)", Switch::cmdSgecko,
+         &frmMain::ShowSellGecko},
         {"cmdBgecko", "&Buy Gecko", 720, "buy new gecko to add to your stockpile",
-         &frmMain::ShowBuyGecko},
-        {"endturn", "&End Turn", 1200, nullptr, &frmMain::RunEndTurn},
+         Switch::cmdBgecko, &frmMain::ShowBuyGecko},
+        {"endturn", "&End Turn", 1200, nullptr, Switch::endturn, &frmMain::RunEndTurn},
     };
     for (const Command& command : commands) {
         QPushButton* button =
@@ -183,6 +197,7 @@ void frmMain::BuildControls(QWidget* client) {
         if (command.toolTip)
             button->setToolTip(command.toolTip);
         connect(button, &QPushButton::clicked, this, command.handler);
+        switchControls_[command.commandSwitch] = button;
     }
     QLabel* picture1 = MakePictureBox(frame3, "Picture1", EmblemPicture(), {120, 1680, 1695, 1575});
     SetBackground(picture1, kLightBlue);
@@ -202,13 +217,16 @@ void frmMain::BuildControls(QWidget* client) {
     PlaceControl(new RectangleShape(frame1, panel), "Shape2", {2520, 240, 2295, 2055});
     MakeCaption(frame1, "Label2", "Sell Value (every 1 of gecko)", {120, 2400, 2175, 255});
     MakeCaption(frame1, "Label3", "Buy value (every 1 of gecko)", {2520, 2400, 2175, 255});
-    for (const auto& [name, place] : {std::pair{"lblSvalue", UnitRect{120, 2640, 2175, 255}},
-                                      std::pair{"lblBvalue", UnitRect{2880, 2640, 1935, 255}}}) {
+    const std::tuple<const char*, Field, UnitRect> marketValues[] = {
+        {"lblSvalue", Field::lblSvalue, {120, 2640, 2175, 255}},
+        {"lblBvalue", Field::lblBvalue, {2880, 2640, 1935, 255}}};
+    for (const auto& [name, field, place] : marketValues) {
         QLabel* value = MakeLabel(frame1, name, "", place);
         SetBackground(value, Qt::white);
         SetForeground(value, Qt::red);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
         value->setFont(DesignFont("MS Sans Serif", 8.25, true));
+        fieldLabels_[field] = value;
     }
 
     QLabel* picture21 =
@@ -222,26 +240,14 @@ void frmMain::BuildControls(QWidget* client) {
         KeepFormFont(frame, formFont);
     }
 
-    auto* cmdSgecko = frame3->findChild<QPushButton*>("cmdSgecko");
-    auto* cmdBgecko = frame3->findChild<QPushButton*>("cmdBgecko");
-    auto* endturn = frame3->findChild<QPushButton*>("endturn");
-    setTabOrder(cmdSgecko, cmdBgecko);
-    setTabOrder(cmdBgecko, picture1);
-    setTabOrder(picture1, picture20);
-    setTabOrder(picture20, picture21);
-    setTabOrder(picture21, endturn);
-
-    const std::pair<Field, const char*> fields[] = {
-        {Field::lblMoney, "lblMoney"},   {Field::lblGeckov, "lblGeckov"},
-        {Field::lblGecko, "lblGecko"},   {Field::lblProfit, "lblProfit"},
-        {Field::Label14, "Label14"},     {Field::Label15, "Label15"},
-        {Field::Label16, "Label16"},     {Field::Label19, "Label19"},
-        {Field::lblBvalue, "lblBvalue"}, {Field::lblSvalue, "lblSvalue"}};
-    for (const auto& [field, name] : fields)
-        fieldLabels_[field] = client->findChild<QLabel*>(name);
-    switchButtons_[Switch::cmdSgecko] = cmdSgecko;
-    switchButtons_[Switch::cmdBgecko] = cmdBgecko;
-    switchButtons_[Switch::endturn] = endturn;
+    const QList<QWidget*> focusOrder{qobject_cast<QWidget*>(switchControls_[Switch::cmdSgecko]),
+                                     qobject_cast<QWidget*>(switchControls_[Switch::cmdBgecko]),
+                                     picture1,
+                                     picture20,
+                                     picture21,
+                                     qobject_cast<QWidget*>(switchControls_[Switch::endturn])};
+    for (qsizetype i = 0; i + 1 < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i], focusOrder[i + 1]);
 }
 
 void frmMain::BuildMenus() {
@@ -251,6 +257,7 @@ void frmMain::BuildMenus() {
         QKeySequence shortcut;
         bool enabled;
         void (frmMain::*handler)();
+        std::optional<Switch> commandSwitch = std::nullopt;
     };
     struct Menu {
         const char* name;
@@ -267,9 +274,14 @@ void frmMain::BuildMenus() {
           {"mnuExit", "E&xit", Qt::Key_F9, true, &frmMain::Exit}}},
         {"control",
          "&Control",
-         {{"sellgeckomenu", "Sell gecko..", {}, true, &frmMain::ShowSellGecko},
-          {"buygeckomenu", "Buy gecko..", {}, true, &frmMain::ShowBuyGecko},
-          {"endturnmenu", "End turn..", {}, true, &frmMain::RunEndTurn}}},
+         {{"sellgeckomenu",
+           "Sell gecko..",
+           {},
+           true,
+           &frmMain::ShowSellGecko,
+           Switch::sellgeckomenu},
+          {"buygeckomenu", "Buy gecko..", {}, true, &frmMain::ShowBuyGecko, Switch::buygeckomenu},
+          {"endturnmenu", "End turn..", {}, true, &frmMain::RunEndTurn, Switch::endturnmenu}}},
         {"mnuOption",
          "&Option",
          {{"mnuSpeed", "&Speed", Qt::Key_F5, false, nullptr},
@@ -292,11 +304,10 @@ void frmMain::BuildMenus() {
             action->setEnabled(item.enabled);
             if (item.handler)
                 connect(action, &QAction::triggered, this, item.handler);
+            if (item.commandSwitch)
+                switchControls_[*item.commandSwitch] = action;
         }
     }
-    switchActions_[Switch::sellgeckomenu] = findChild<QAction*>("sellgeckomenu");
-    switchActions_[Switch::buygeckomenu] = findChild<QAction*>("buygeckomenu");
-    switchActions_[Switch::endturnmenu] = findChild<QAction*>("endturnmenu");
 }
 
 void frmMain::ObserveState() {
@@ -304,10 +315,7 @@ void frmMain::ObserveState() {
         fieldLabels_.at(field)->setText(QString::fromStdString(text));
     };
     const auto showSwitch = [this](Switch commandSwitch, bool on) {
-        if (auto button = switchButtons_.find(commandSwitch); button != switchButtons_.end())
-            button->second->setEnabled(on);
-        else
-            switchActions_.at(commandSwitch)->setEnabled(on);
+        switchControls_.at(commandSwitch)->setProperty("enabled", on);
     };
     for (const auto& [field, label] : fieldLabels_)
         showField(field, state_.text(field));

@@ -51,8 +51,8 @@ private:
     velmora::RandomSource* random_;
 
     std::map<velmora::Field, QLabel*> fieldLabels_;
-    std::map<velmora::Switch, QWidget*> switchButtons_;
-    std::map<velmora::Switch, QAction*> switchActions_;
+    // A button or a menu item; both carry their enabled state as the "enabled" property.
+    std::map<velmora::Switch, QObject*> switchControls_;
 
     QPointer<frmNgame> newGame_;
     QPointer<frmBgecko> buyGecko_;

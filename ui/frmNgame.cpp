@@ -22,7 +22,6 @@ void Colour(QWidget* control) {
 frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWidget* owner)
     : DialogWindow(owner, "frmNgame", "New Game...", {3540, 2910, 5130, 3645}, OnClose::Unload),
       state_(state), random_(random) {
-    setFont(DesignFont("MS Sans Serif", 8.25));
 
     QPushButton* cancel = MakeButton(this, "cmdNgcnclbtn", "&Cancel", {3840, 3240, 1215, 375});
     QPushButton* ok = MakeButton(this, "cmdNgokbtn", "&OK", {2640, 3240, 1095, 375});

@@ -13,7 +13,6 @@
 frmSgecko::frmSgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner)
     : DialogWindow(owner, "frmSgecko", "Sell Gecko...", {3705, 2250, 3210, 1620}, OnClose::Unload),
       state_(state), showMessage_(std::move(showMessage)) {
-    setFont(DesignFont("MS Sans Serif", 8.25));
 
     MakeGradientLabel(this, "label12", "Money:", {120, 120, 1215, 255});
     lblMoney = MakeGradientLabel(this, "lblMoney", "0", {840, 120, 975, 255}, true);
