@@ -13,14 +13,14 @@
 
 namespace {
 
-void Require(bool condition, const char* what) {
+void require(bool condition, const char* what) {
     if (!condition) {
         fprintf(stderr, "property broken: %s\n", what);
         abort();
     }
 }
 
-std::string LastNonEmptyLine(const std::string& bytes) {
+std::string lastNonEmptyLine(const std::string& bytes) {
     std::string last;
     std::size_t start = 0;
     while (start <= bytes.size()) {
@@ -36,7 +36,7 @@ std::string LastNonEmptyLine(const std::string& bytes) {
     return last;
 }
 
-bool IsValidUtf8(const std::string& text) {
+bool isValidUtf8(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t length = lead < 0x80         ? 1
@@ -53,7 +53,7 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-std::filesystem::path ScratchFile() {
+std::filesystem::path scratchFile() {
     static const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                               ("velmora-fuzz-" + std::to_string(getpid()) + ".vmf");
     return path;
@@ -63,22 +63,22 @@ std::filesystem::path ScratchFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const auto path = ScratchFile();
+    const auto path = scratchFile();
     {
         std::FILE* file = std::fopen(path.c_str(), "wb");
-        Require(file != nullptr, "the scratch file opens");
+        require(file != nullptr, "the scratch file opens");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
     velmora::MainState state;
-    state.setText(velmora::Field::lblMoney, "1000");
+    state.setText(velmora::Field::Money, "1000");
     velmora::LoadListFromFile(path, state);
     std::filesystem::remove(path);
 
-    const std::string line = LastNonEmptyLine(bytes);
-    const std::string& money = state.text(velmora::Field::lblMoney);
-    Require(money == velmora::CodePageToUtf8(line), "the money is the last non-empty line");
-    Require(IsValidUtf8(money), "the money is valid UTF-8");
-    Require(velmora::Utf8ToCodePage(money) == line, "the line saves back to the same bytes");
+    const std::string line = lastNonEmptyLine(bytes);
+    const std::string& money = state.text(velmora::Field::Money);
+    require(money == velmora::codePageToUtf8(line), "the money is the last non-empty line");
+    require(isValidUtf8(money), "the money is valid UTF-8");
+    require(velmora::utf8ToCodePage(money) == line, "the line saves back to the same bytes");
     return 0;
 }

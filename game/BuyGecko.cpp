@@ -9,23 +9,23 @@ namespace velmora {
 
 void BuyGecko(MainState& state, std::string_view quantityText, std::string_view buyValueText) {
     const std::int16_t quantity = TextToInt16(quantityText);
-    const std::int16_t stock = TextToInt16(state.text(Field::lblGeckov));
+    const std::int16_t stock = TextToInt16(state.text(Field::Stock));
     // The cost comes from the quantity as typed, not from its rounded value.
     const double typedQuantity = TextToNumber(quantityText);
     const std::int16_t cost = NumberToInt16(typedQuantity * TextToNumber(buyValueText));
-    const std::int16_t newStock = Add16(stock, quantity);
-    const double newMoney = TextToNumber(state.text(Field::lblMoney)) - cost;
+    const std::int16_t newStock = add16(stock, quantity);
+    const double newMoney = TextToNumber(state.text(Field::Money)) - cost;
 
-    state.setText(Field::lblGeckov, NumberToText(newStock));
-    state.setText(Field::lblMoney, NumberToText(newMoney));
+    state.setText(Field::Stock, NumberToText(newStock));
+    state.setText(Field::Money, NumberToText(newMoney));
 
-    state.setSwitch(Switch::endturn, true);
-    state.setSwitch(Switch::endturnmenu, true);
-    state.setSwitch(Switch::cmdSgecko, false);
-    state.setSwitch(Switch::sellgeckomenu, false);
-    if (!(TextToNumber(state.text(Field::lblGeckov)) > 9)) {
-        state.setSwitch(Switch::endturn, false);
-        state.setSwitch(Switch::endturnmenu, false);
+    state.setSwitch(Switch::EndTurnButton, true);
+    state.setSwitch(Switch::EndTurnMenuItem, true);
+    state.setSwitch(Switch::SellButton, false);
+    state.setSwitch(Switch::SellMenuItem, false);
+    if (!(TextToNumber(state.text(Field::Stock)) > 9)) {
+        state.setSwitch(Switch::EndTurnButton, false);
+        state.setSwitch(Switch::EndTurnMenuItem, false);
     }
 }
 

@@ -7,40 +7,39 @@
 namespace velmora {
 
 void EndTurn(MainState& state, RandomSource& random, const ShowMessage& showMessage) {
-    random.Reseed();
+    random.reseed();
     auto& draws = state.lastDraws();
-    draws.buyValue = DrawFromOneTo(random, 20);
-    state.setText(Field::lblBvalue, NumberToText(draws.buyValue));
-    draws.sellValue = DrawFromOneTo(random, 20);
-    state.setText(Field::lblSvalue, NumberToText(draws.sellValue));
-    draws.loss = DrawFromOneTo(random, 10);
+    draws.buyValue = drawFromOneTo(random, 20);
+    state.setText(Field::BuyValue, NumberToText(draws.buyValue));
+    draws.sellValue = drawFromOneTo(random, 20);
+    state.setText(Field::SellValue, NumberToText(draws.sellValue));
+    draws.loss = drawFromOneTo(random, 10);
     // The stock may go below zero; the negative-stock test below judges it.
-    state.setText(Field::lblGeckov,
-                  NumberToText(TextToNumber(state.text(Field::lblGeckov)) - draws.loss));
+    state.setText(Field::Stock, NumberToText(TextToNumber(state.text(Field::Stock)) - draws.loss));
 
-    state.setSwitch(Switch::endturn, false);
-    state.setSwitch(Switch::endturnmenu, false);
-    state.setSwitch(Switch::cmdSgecko, true);
-    state.setSwitch(Switch::sellgeckomenu, true);
+    state.setSwitch(Switch::EndTurnButton, false);
+    state.setSwitch(Switch::EndTurnMenuItem, false);
+    state.setSwitch(Switch::SellButton, true);
+    state.setSwitch(Switch::SellMenuItem, true);
 
     // Three independent tests: each one that holds shows its message.
-    if (TextToNumber(state.text(Field::lblMoney)) >= 10000) {
+    if (TextToNumber(state.text(Field::Money)) >= 10000) {
         showMessage("Congratulation! You have reached the game archive. You win the prize, a "
                     "package trip to Tanjung Veruda!!");
         showMessage("GAME OVER");
-        SwitchAllOff(state);
+        switchAllOff(state);
     }
-    if (TextToNumber(state.text(Field::lblMoney)) <= -150) {
+    if (TextToNumber(state.text(Field::Money)) <= -150) {
         showMessage("Your account massively red. You are declare BANKCRUPT!!");
-        SwitchAllOff(state);
+        switchAllOff(state);
     }
-    if (TextToNumber(state.text(Field::lblGeckov)) <= -1) {
+    if (TextToNumber(state.text(Field::Stock)) <= -1) {
         showMessage("You are cheating! You cannot sell more than you have.");
-        SwitchAllOff(state);
+        switchAllOff(state);
     }
-    if (TextToNumber(state.text(Field::lblGeckov)) <= 0) {
-        state.setSwitch(Switch::cmdSgecko, false);
-        state.setSwitch(Switch::sellgeckomenu, false);
+    if (TextToNumber(state.text(Field::Stock)) <= 0) {
+        state.setSwitch(Switch::SellButton, false);
+        state.setSwitch(Switch::SellMenuItem, false);
     }
 }
 

@@ -5,13 +5,13 @@
 
 namespace velmora {
 
-std::string ErrorMessage(const RuntimeError& error) {
+std::string errorMessage(const RuntimeError& error) {
     return "Unexpected error. Error address " + NumberToText(error.number()) + " : " +
            error.description();
 }
 
-std::string TradeErrorMessage(const RuntimeError& error) {
-    return ErrorMessage(error) + ". Please insert number 1-99 only";
+std::string tradeErrorMessage(const RuntimeError& error) {
+    return errorMessage(error) + ". Please insert number 1-99 only";
 }
 
 } // namespace velmora

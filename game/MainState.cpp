@@ -3,10 +3,10 @@
 namespace velmora {
 namespace {
 
-std::size_t IndexOf(Field field) {
+std::size_t indexOf(Field field) {
     return static_cast<std::size_t>(field);
 }
-std::size_t IndexOf(Switch commandSwitch) {
+std::size_t indexOf(Switch commandSwitch) {
     return static_cast<std::size_t>(commandSwitch);
 }
 
@@ -15,30 +15,30 @@ std::size_t IndexOf(Switch commandSwitch) {
 // The six numbers start at "0", the profile and the business start empty (enum order).
 MainState::MainState() : texts_{"0", "0", "0", "0", "0", "0", "", "", "", ""} {
     // As the controls were designed; the main window's load step switches the rest off.
-    switches_[IndexOf(Switch::cmdBgecko)] = false;
-    switches_[IndexOf(Switch::buygeckomenu)] = true;
-    switches_[IndexOf(Switch::cmdSgecko)] = false;
-    switches_[IndexOf(Switch::sellgeckomenu)] = true;
-    switches_[IndexOf(Switch::endturn)] = true;
-    switches_[IndexOf(Switch::endturnmenu)] = true;
+    switches_[indexOf(Switch::BuyButton)] = false;
+    switches_[indexOf(Switch::BuyMenuItem)] = true;
+    switches_[indexOf(Switch::SellButton)] = false;
+    switches_[indexOf(Switch::SellMenuItem)] = true;
+    switches_[indexOf(Switch::EndTurnButton)] = true;
+    switches_[indexOf(Switch::EndTurnMenuItem)] = true;
 }
 
 const std::string& MainState::text(Field field) const {
-    return texts_[IndexOf(field)];
+    return texts_[indexOf(field)];
 }
 
 void MainState::setText(Field field, std::string text) {
-    texts_[IndexOf(field)] = std::move(text);
+    texts_[indexOf(field)] = std::move(text);
     for (const auto& observer : fieldObservers_)
-        observer(field, texts_[IndexOf(field)]);
+        observer(field, texts_[indexOf(field)]);
 }
 
 bool MainState::isOn(Switch commandSwitch) const {
-    return switches_[IndexOf(commandSwitch)];
+    return switches_[indexOf(commandSwitch)];
 }
 
 void MainState::setSwitch(Switch commandSwitch, bool on) {
-    switches_[IndexOf(commandSwitch)] = on;
+    switches_[indexOf(commandSwitch)] = on;
     for (const auto& observer : switchObservers_)
         observer(commandSwitch, on);
 }
@@ -50,9 +50,9 @@ void MainState::observe(FieldObserver onField, SwitchObserver onSwitch) {
         switchObservers_.push_back(std::move(onSwitch));
 }
 
-void SwitchAllOff(MainState& state) {
-    for (auto commandSwitch : {Switch::cmdSgecko, Switch::cmdBgecko, Switch::endturn,
-                               Switch::sellgeckomenu, Switch::buygeckomenu, Switch::endturnmenu})
+void switchAllOff(MainState& state) {
+    for (auto commandSwitch : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton,
+                               Switch::SellMenuItem, Switch::BuyMenuItem, Switch::EndTurnMenuItem})
         state.setSwitch(commandSwitch, false);
 }
 

@@ -8,23 +8,30 @@
 
 namespace velmora {
 
-// The value fields, named by the main window's display controls.
+// The value fields of the game, each held as the text the main window shows.
 enum class Field {
-    lblMoney,  // money
-    lblGeckov, // gecko stock
-    lblGecko,  // outgoing geckos
-    lblBvalue, // buy value
-    lblSvalue, // sell value
-    lblProfit, // profit
-    Label14,   // corporation name
-    Label15,   // boss name
-    Label16,   // e-mail
-    Label19,   // business start
+    Money,
+    Stock,
+    Outgoing, // geckos sold since the last new game
+    BuyValue,
+    SellValue,
+    Profit,
+    Corporation,
+    Boss,
+    Email,
+    BusinessStart,
 };
 inline constexpr std::size_t kFieldCount = 10;
 
-// The command switches, named by the controls whose enabled state they are.
-enum class Switch { cmdBgecko, buygeckomenu, cmdSgecko, sellgeckomenu, endturn, endturnmenu };
+// The command switches: the enabled state of each command's button and menu item.
+enum class Switch {
+    BuyButton,
+    BuyMenuItem,
+    SellButton,
+    SellMenuItem,
+    EndTurnButton,
+    EndTurnMenuItem,
+};
 inline constexpr std::size_t kSwitchCount = 6;
 
 struct LastDraws {
@@ -62,6 +69,6 @@ private:
 };
 
 // Game ends switch everything off, in this order.
-void SwitchAllOff(MainState& state);
+void switchAllOff(MainState& state);
 
 } // namespace velmora

@@ -10,34 +10,34 @@
 namespace velmora {
 namespace {
 
-RuntimeError Overflow() {
+RuntimeError overflow() {
     return RuntimeError(kOverflowError, "Overflow");
 }
-RuntimeError TypeMismatch() {
+RuntimeError typeMismatch() {
     return RuntimeError(kTypeMismatchError, "Type mismatch");
 }
 
-bool IsBlank(char c) {
+bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool IsDigit(char c) {
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 // Digits with at most one point and at least one digit; nothing else.
-bool IsPlainDecimal(std::string_view body) {
+bool isPlainDecimal(std::string_view body) {
     int digits = 0;
     int points = 0;
     for (char c : body) {
-        if (IsDigit(c))
+        if (isDigit(c))
             ++digits;
         else if (c == '.')
             ++points;
@@ -47,7 +47,7 @@ bool IsPlainDecimal(std::string_view body) {
     return digits > 0 && points <= 1;
 }
 
-bool HasNonZeroIntegerDigit(std::string_view body) {
+bool hasNonZeroIntegerDigit(std::string_view body) {
     for (char c : body) {
         if (c == '.')
             return false;
@@ -57,14 +57,14 @@ bool HasNonZeroIntegerDigit(std::string_view body) {
     return false;
 }
 
-std::int16_t CheckedInt16(std::int32_t value) {
+std::int16_t checkedInt16(std::int32_t value) {
     if (value < INT16_MIN || value > INT16_MAX)
-        throw Overflow();
+        throw overflow();
     return static_cast<std::int16_t>(value);
 }
 
 // Fifteen significant digits, written positionally: the display never uses exponents.
-std::string FractionToText(double number) {
+std::string fractionToText(double number) {
     std::array<char, 32> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
                                 std::chars_format::scientific, 14);
@@ -72,7 +72,7 @@ std::string FractionToText(double number) {
     const auto exponentAt = scientific.find('e');
     std::string digits;
     for (char c : scientific.substr(0, exponentAt))
-        if (IsDigit(c))
+        if (isDigit(c))
             digits += c;
     const int exponent = std::atoi(std::string(scientific.substr(exponentAt + 1)).c_str());
 
@@ -101,24 +101,24 @@ std::string FractionToText(double number) {
 } // namespace
 
 double TextToNumber(std::string_view text) {
-    std::string_view body = TrimBlanks(text);
+    std::string_view body = trimBlanks(text);
     bool negative = false;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (!IsPlainDecimal(body))
-        throw TypeMismatch();
+    if (!isPlainDecimal(body))
+        throw typeMismatch();
 
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
-        if (HasNonZeroIntegerDigit(body))
-            throw Overflow();
+        if (hasNonZeroIntegerDigit(body))
+            throw overflow();
         value = 0.0;
     } else if (error != std::errc() || end != body.data() + body.size()) {
-        throw TypeMismatch();
+        throw typeMismatch();
     }
     return negative ? -value : value;
 }
@@ -127,7 +127,7 @@ std::int16_t NumberToInt16(double number) {
     // nearbyint rounds half to even in the default rounding mode.
     const double rounded = std::nearbyint(number);
     if (!(rounded >= INT16_MIN && rounded <= INT16_MAX))
-        throw Overflow();
+        throw overflow();
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -139,7 +139,7 @@ std::string NumberToText(double number) {
     if (number == 0.0 || !std::isfinite(number))
         return "0";
     if (std::trunc(number) != number)
-        return FractionToText(number);
+        return fractionToText(number);
     std::array<char, 400> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                       std::chars_format::fixed, 0);
@@ -150,16 +150,16 @@ std::string NumberToText(std::int32_t number) {
     return std::to_string(number);
 }
 
-std::int16_t Add16(std::int16_t a, std::int16_t b) {
-    return CheckedInt16(static_cast<std::int32_t>(a) + b);
+std::int16_t add16(std::int16_t a, std::int16_t b) {
+    return checkedInt16(static_cast<std::int32_t>(a) + b);
 }
 
-std::int16_t Subtract16(std::int16_t a, std::int16_t b) {
-    return CheckedInt16(static_cast<std::int32_t>(a) - b);
+std::int16_t subtract16(std::int16_t a, std::int16_t b) {
+    return checkedInt16(static_cast<std::int32_t>(a) - b);
 }
 
-std::int16_t Multiply16(std::int16_t a, std::int16_t b) {
-    return CheckedInt16(static_cast<std::int32_t>(a) * b);
+std::int16_t multiply16(std::int16_t a, std::int16_t b) {
+    return checkedInt16(static_cast<std::int32_t>(a) * b);
 }
 
 } // namespace velmora

@@ -19,8 +19,8 @@ inline std::string NumberToText(std::int16_t number) {
     return NumberToText(static_cast<std::int32_t>(number));
 }
 
-std::int16_t Add16(std::int16_t a, std::int16_t b);
-std::int16_t Subtract16(std::int16_t a, std::int16_t b);
-std::int16_t Multiply16(std::int16_t a, std::int16_t b);
+std::int16_t add16(std::int16_t a, std::int16_t b);
+std::int16_t subtract16(std::int16_t a, std::int16_t b);
+std::int16_t multiply16(std::int16_t a, std::int16_t b);
 
 } // namespace velmora

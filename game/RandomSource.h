@@ -9,20 +9,20 @@ namespace velmora {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual void Reseed() = 0;
-    virtual float Next() = 0;
+    virtual void reseed() = 0;
+    virtual float next() = 0;
 };
 
 class ClockRandom final : public RandomSource {
 public:
-    void Reseed() override;
-    float Next() override;
+    void reseed() override;
+    float next() override;
 
 private:
     std::mt19937 engine_;
 };
 
 // A whole number from 1 to count: floor(r * count + 1).
-std::int16_t DrawFromOneTo(RandomSource& random, int count);
+std::int16_t drawFromOneTo(RandomSource& random, int count);
 
 } // namespace velmora

@@ -10,26 +10,26 @@ namespace velmora {
 void SellGecko(MainState& state, std::string_view quantityText, std::string_view sellValueText) {
     const std::int16_t sellValue = TextToInt16(sellValueText);
     const std::int16_t quantity = TextToInt16(quantityText);
-    const std::int16_t proceeds = Multiply16(quantity, sellValue);
-    const std::int16_t money = TextToInt16(state.text(Field::lblMoney));
-    const std::int16_t stock = TextToInt16(state.text(Field::lblGeckov));
+    const std::int16_t proceeds = multiply16(quantity, sellValue);
+    const std::int16_t money = TextToInt16(state.text(Field::Money));
+    const std::int16_t stock = TextToInt16(state.text(Field::Stock));
     // The new money may leave the 16-bit range; only the next sale's conversion refuses it.
     const std::int32_t newMoney = static_cast<std::int32_t>(money) + proceeds;
-    const std::int16_t newStock = Subtract16(stock, quantity);
-    const double newOutgoing = TextToNumber(state.text(Field::lblGecko)) + quantity;
+    const std::int16_t newStock = subtract16(stock, quantity);
+    const double newOutgoing = TextToNumber(state.text(Field::Outgoing)) + quantity;
 
-    state.setText(Field::lblMoney, NumberToText(newMoney));
-    state.setText(Field::lblGeckov, NumberToText(newStock));
-    state.setText(Field::lblGecko, NumberToText(newOutgoing));
+    state.setText(Field::Money, NumberToText(newMoney));
+    state.setText(Field::Stock, NumberToText(newStock));
+    state.setText(Field::Outgoing, NumberToText(newOutgoing));
 
-    state.setSwitch(Switch::endturn, true);
-    state.setSwitch(Switch::endturnmenu, true);
-    if (!(TextToNumber(state.text(Field::lblGeckov)) > 9)) {
-        state.setSwitch(Switch::endturn, false);
-        state.setSwitch(Switch::endturnmenu, false);
+    state.setSwitch(Switch::EndTurnButton, true);
+    state.setSwitch(Switch::EndTurnMenuItem, true);
+    if (!(TextToNumber(state.text(Field::Stock)) > 9)) {
+        state.setSwitch(Switch::EndTurnButton, false);
+        state.setSwitch(Switch::EndTurnMenuItem, false);
     }
-    state.setSwitch(Switch::cmdSgecko, false);
-    state.setSwitch(Switch::sellgeckomenu, false);
+    state.setSwitch(Switch::SellButton, false);
+    state.setSwitch(Switch::SellMenuItem, false);
 }
 
 } // namespace velmora

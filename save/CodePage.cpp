@@ -22,7 +22,7 @@ public:
 
     // Converts all of input; onRefused appends a replacement for the bytes iconv stops at
     // and returns how many of them to skip.
-    template <typename OnRefused> std::string Convert(std::string_view input, OnRefused onRefused) {
+    template <typename OnRefused> std::string convert(std::string_view input, OnRefused onRefused) {
         std::string output;
         char buffer[256];
         char* in = const_cast<char*>(input.data());
@@ -45,17 +45,17 @@ private:
     iconv_t handle_;
 };
 
-bool IsUndefinedByte(char byte) {
+bool isUndefinedByte(char byte) {
     const auto value = static_cast<unsigned char>(byte);
     return value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
 }
 
-bool IsContinuationByte(unsigned char byte) {
+bool isContinuationByte(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
 // The length of the UTF-8 character at the start of text, or 1 where it is malformed.
-std::size_t Utf8CharacterLength(std::string_view text) {
+std::size_t utf8CharacterLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
     std::size_t length = 1;
     if ((lead & 0xE0) == 0xC0)
@@ -67,20 +67,20 @@ std::size_t Utf8CharacterLength(std::string_view text) {
     if (length > text.size())
         return 1;
     for (std::size_t i = 1; i < length; ++i)
-        if (!IsContinuationByte(static_cast<unsigned char>(text[i])))
+        if (!isContinuationByte(static_cast<unsigned char>(text[i])))
             return 1;
     return length;
 }
 
 } // namespace
 
-std::string Utf8ToCodePage(std::string_view utf8) {
+std::string utf8ToCodePage(std::string_view utf8) {
     Converter converter(kCodePage, "UTF-8");
-    return converter.Convert(utf8, [](std::string_view refused, std::string& output) {
-        const std::size_t length = Utf8CharacterLength(refused);
+    return converter.convert(utf8, [](std::string_view refused, std::string& output) {
+        const std::size_t length = utf8CharacterLength(refused);
         // U+0081, U+008D, U+008F, U+0090 and U+009D go back to the undefined bytes they
         // were read from, so that a loaded text saves unchanged.
-        if (length == 2 && refused[0] == '\xC2' && IsUndefinedByte(refused[1]))
+        if (length == 2 && refused[0] == '\xC2' && isUndefinedByte(refused[1]))
             output += refused[1];
         else
             output += '?';
@@ -88,9 +88,9 @@ std::string Utf8ToCodePage(std::string_view utf8) {
     });
 }
 
-std::string CodePageToUtf8(std::string_view bytes) {
+std::string codePageToUtf8(std::string_view bytes) {
     Converter converter("UTF-8", kCodePage);
-    return converter.Convert(bytes, [](std::string_view refused, std::string& output) {
+    return converter.convert(bytes, [](std::string_view refused, std::string& output) {
         // Only the undefined bytes 0x81..0x9D are refused; all of them lie in U+0080..U+009F.
         output += '\xC2';
         output += refused.front();

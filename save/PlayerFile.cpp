@@ -17,7 +17,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-RuntimeError FileError(int error) {
+RuntimeError fileError(int error) {
     switch (error) {
     case ENOSPC:
         return RuntimeError(61, "Disk full");
@@ -35,26 +35,26 @@ RuntimeError FileError(int error) {
 // Splits at CR LF, a lone CR or a lone LF and keeps the last line that is not empty.
 class LastLineReader {
 public:
-    void Feed(const char* bytes, std::size_t count) {
+    void feed(const char* bytes, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const char c = bytes[i];
             const bool lfAfterCr = c == '\n' && afterCr_;
             afterCr_ = c == '\r';
             if (c == '\r' || c == '\n') {
                 if (!lfAfterCr)
-                    EndLine();
+                    endLine();
             } else {
                 line_ += c;
             }
         }
     }
-    std::string Finish() {
-        EndLine();
+    std::string finish() {
+        endLine();
         return lastNonEmpty_;
     }
 
 private:
-    void EndLine() {
+    void endLine() {
         if (!line_.empty())
             lastNonEmpty_.swap(line_);
         line_.clear();
@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-std::filesystem::path ProgramFolder() {
+std::filesystem::path programFolder() {
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
@@ -75,23 +75,23 @@ std::filesystem::path ProgramFolder() {
     return executable.parent_path();
 }
 
-std::filesystem::path PlayerFilePath(const std::filesystem::path& folder) {
+std::filesystem::path playerFilePath(const std::filesystem::path& folder) {
     return folder / "player.vmf";
 }
 
 void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state) {
-    const std::string line = Utf8ToCodePage(state.text(Field::lblMoney)) + "\r\n";
+    const std::string line = utf8ToCodePage(state.text(Field::Money)) + "\r\n";
     File file(std::fopen(strPrintToFile.c_str(), "wb"));
     if (!file)
-        throw FileError(errno);
+        throw fileError(errno);
     if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size())
-        throw FileError(errno);
+        throw fileError(errno);
     if (std::fclose(file.release()) != 0)
-        throw FileError(errno);
+        throw fileError(errno);
 }
 
 void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state) {
-    state.setText(Field::lblMoney, "");
+    state.setText(Field::Money, "");
     File file(std::fopen(sourceFile.c_str(), "rb"));
     if (!file)
         return;
@@ -99,14 +99,14 @@ void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state)
     char buffer[65536];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        reader.Feed(buffer, count);
+        reader.feed(buffer, count);
     if (std::ferror(file.get()))
         return;
-    const std::string lastLine = reader.Finish();
+    const std::string lastLine = reader.finish();
     if (lastLine.empty())
         return;
     try {
-        state.setText(Field::lblMoney, CodePageToUtf8(lastLine));
+        state.setText(Field::Money, codePageToUtf8(lastLine));
     } catch (const RuntimeError&) {
         // Without a converter the line cannot be read; the money stays empty.
     }

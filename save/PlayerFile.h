@@ -7,10 +7,10 @@ namespace velmora {
 class MainState;
 
 // The folder of the running program.
-std::filesystem::path ProgramFolder();
+std::filesystem::path programFolder();
 
 // Where the player file lives: "player.vmf" in the given folder.
-std::filesystem::path PlayerFilePath(const std::filesystem::path& folder);
+std::filesystem::path playerFilePath(const std::filesystem::path& folder);
 
 // Writes the money text as one line ended by CR LF. A failing step raises RuntimeError.
 void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state);

@@ -14,7 +14,7 @@ namespace {
 const QColor kCrimson{0xB2, 0x00, 0x44};
 
 // Draws in a 1000 x 1000 design square scaled to the picture.
-QPixmap DrawScaled(QSize size, const std::function<void(QPainter&)>& draw) {
+QPixmap drawScaled(QSize size, const std::function<void(QPainter&)>& draw) {
     QPixmap picture(size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -24,7 +24,7 @@ QPixmap DrawScaled(QSize size, const std::function<void(QPainter&)>& draw) {
     return picture;
 }
 
-void DrawComputer(QPainter& painter, int left) {
+void drawComputer(QPainter& painter, int left) {
     painter.setPen(QColor(0x40, 0x40, 0x40));
     painter.setBrush(QColor(0xC0, 0xC0, 0xC0));
     painter.drawRect(left, 14, 28, 22);
@@ -35,7 +35,7 @@ void DrawComputer(QPainter& painter, int left) {
     painter.drawRect(left + 2, 40, 24, 7);
 }
 
-QImage DrawChart(int size) {
+QImage drawChart(int size) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -71,8 +71,8 @@ QImage DrawChart(int size) {
 
 // A gecko climbing from the top-left corner, so that the head shows in the smallest box
 // that crops the emblem, and a crescent moon beside it.
-QPixmap EmblemPicture() {
-    return DrawScaled(LayoutSize(2796, 2806), [](QPainter& painter) {
+QPixmap emblemPicture() {
+    return drawScaled(layoutSize(2796, 2806), [](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kCrimson);
 
@@ -115,13 +115,13 @@ QPixmap EmblemPicture() {
     });
 }
 
-QPixmap TradePicture() {
+QPixmap tradePicture() {
     QPixmap picture(100, 86);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawComputer(painter, 2);
-    DrawComputer(painter, 70);
+    drawComputer(painter, 2);
+    drawComputer(painter, 70);
 
     painter.setPen(QColor(0x00, 0x00, 0x80));
     painter.setBrush(QColor(0x30, 0x60, 0xFF));
@@ -143,9 +143,9 @@ QPixmap TradePicture() {
     return picture;
 }
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(DrawChart(32)));
-    icon.addPixmap(QPixmap::fromImage(DrawChart(16)));
+    icon.addPixmap(QPixmap::fromImage(drawChart(32)));
+    icon.addPixmap(QPixmap::fromImage(drawChart(16)));
     return icon;
 }

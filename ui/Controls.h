@@ -31,21 +31,21 @@ struct UnitRect {
 
 // The named family at the named size; fontconfig substitutes a missing family, and the
 // metric-compatible Liberation fonts stand in for the Windows sans faces.
-QFont DesignFont(const QString& family, double points, bool bold = false);
+QFont designFont(const QString& family, double points, bool bold = false);
 // The forms' default font, for every text whose font the design does not name.
-QFont FormFont();
+QFont formFont();
 
-void PlaceControl(QWidget* control, const char* name, UnitRect place);
-void SetBackground(QWidget* control, const QColor& color);
-void SetForeground(QWidget* control, const QColor& color);
-void SetButtonFace(QPushButton* button, const QColor& color);
+void placeControl(QWidget* control, const char* name, UnitRect place);
+void setBackground(QWidget* control, const QColor& color);
+void setForeground(QWidget* control, const QColor& color);
+void setButtonFace(QPushButton* button, const QColor& color);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, UnitRect place);
 // A flat value box in the system's window colours with a thin single-line border.
-QLabel* MakeValueBox(QWidget* parent, const char* name, UnitRect place);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, UnitRect place);
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, UnitRect place);
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QString& text, UnitRect place);
-QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QLabel* makeValueBox(QWidget* parent, const char* name, UnitRect place);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, UnitRect place);
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, UnitRect place);
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, UnitRect place);
 // A picture box: the picture at its own size from the top-left corner, cut off at the edges.
-QLabel* MakePictureBox(QWidget* parent, const char* name, const QPixmap& picture, UnitRect place);
+QLabel* makePictureBox(QWidget* parent, const char* name, const QPixmap& picture, UnitRect place);

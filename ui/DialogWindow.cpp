@@ -12,15 +12,15 @@ DialogWindow::DialogWindow(QWidget* owner, const char* name, const QString& capt
     : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
-    setFont(FormFont());
+    setFont(formFont());
     setAttribute(Qt::WA_DeleteOnClose, onClose == OnClose::Unload);
     setSizeGripEnabled(false);
-    resize(LayoutSize(client.width, client.height));
-    WindowFrame::Install(this, LayoutPoint(client.left, client.top), WindowFrame::TaskBar::Hidden,
+    resize(layoutSize(client.width, client.height));
+    WindowFrame::install(this, layoutPoint(client.left, client.top), WindowFrame::TaskBar::Hidden,
                          [this] { reject(); });
 }
 
-void DialogWindow::SetDefaultAndCancel(QPushButton* defaultButton, QPushButton* cancelButton) {
+void DialogWindow::setDefaultAndCancel(QPushButton* defaultButton, QPushButton* cancelButton) {
     defaultButton->setDefault(true);
     cancelButton_ = cancelButton;
 }

@@ -26,7 +26,7 @@ public:
 
 protected:
     // Call once the buttons exist; both may be the same button.
-    void SetDefaultAndCancel(QPushButton* defaultButton, QPushButton* cancelButton);
+    void setDefaultAndCancel(QPushButton* defaultButton, QPushButton* cancelButton);
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

@@ -9,30 +9,30 @@ constexpr double kUnitsPerInch = 1440.0;
 constexpr double kFallbackDpi = 96.0;
 } // namespace
 
-double PixelsPerLayoutUnit() {
+double pixelsPerLayoutUnit() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : kFallbackDpi;
     return dpi / kUnitsPerInch;
 }
 
-int LayoutUnitsToPixels(int units) {
-    return static_cast<int>(std::lround(units * PixelsPerLayoutUnit()));
+int layoutUnitsToPixels(int units) {
+    return static_cast<int>(std::lround(units * pixelsPerLayoutUnit()));
 }
 
-double PixelsToLayoutUnits(int pixels) {
-    return pixels / PixelsPerLayoutUnit();
+double pixelsToLayoutUnits(int pixels) {
+    return pixels / pixelsPerLayoutUnit();
 }
 
-QPoint LayoutPoint(int left, int top) {
-    return {LayoutUnitsToPixels(left), LayoutUnitsToPixels(top)};
+QPoint layoutPoint(int left, int top) {
+    return {layoutUnitsToPixels(left), layoutUnitsToPixels(top)};
 }
 
-QSize LayoutSize(int width, int height) {
-    return {LayoutUnitsToPixels(width), LayoutUnitsToPixels(height)};
+QSize layoutSize(int width, int height) {
+    return {layoutUnitsToPixels(width), layoutUnitsToPixels(height)};
 }
 
-QRect LayoutRect(int left, int top, int width, int height) {
-    const QPoint topLeft = LayoutPoint(left, top);
-    const QPoint bottomRight = LayoutPoint(left + width, top + height);
+QRect layoutRect(int left, int top, int width, int height) {
+    const QPoint topLeft = layoutPoint(left, top);
+    const QPoint bottomRight = layoutPoint(left + width, top + height);
     return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
 }

@@ -8,11 +8,11 @@
 // logical pixels goes through here, from the screen's logical DPI (96 gives 15 units a
 // pixel); Qt scales logical pixels on dense screens by itself.
 
-double PixelsPerLayoutUnit();
-int LayoutUnitsToPixels(int units);
-double PixelsToLayoutUnits(int pixels);
+double pixelsPerLayoutUnit();
+int layoutUnitsToPixels(int units);
+double pixelsToLayoutUnits(int pixels);
 
-QPoint LayoutPoint(int left, int top);
-QSize LayoutSize(int width, int height);
+QPoint layoutPoint(int left, int top);
+QSize layoutSize(int width, int height);
 // Each edge is converted on its own, so that neighbouring controls stay flush.
-QRect LayoutRect(int left, int top, int width, int height);
+QRect layoutRect(int left, int top, int width, int height);

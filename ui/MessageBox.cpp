@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-void ShowMessageBox(QWidget* owner, const QString& text) {
+void showMessageBox(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, velmora::AppInfo::kTitle, text, QMessageBox::Ok, owner);
     box.setObjectName("MessageBox");
     box.setWindowModality(Qt::ApplicationModal);

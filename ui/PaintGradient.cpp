@@ -15,13 +15,13 @@ constexpr double kLargestHeight = 32765; // the band position must stay a 16-bit
 
 // The surface shows, in each pixel row and column, the unit at that pixel's top-left
 // corner, so the top row is the first band's pure blue.
-int FirstPixelAt(double units, double unitsPerPixel) {
+int firstPixelAt(double units, double unitsPerPixel) {
     return static_cast<int>(std::ceil(units / unitsPerPixel));
 }
 
 } // namespace
 
-void PaintGradientBands(double clientWidth, double clientHeight,
+void paintGradientBands(double clientWidth, double clientHeight,
                         const std::function<void(const GradientBand&)>& paintBand) {
     if (!(clientHeight >= 0.5 && clientHeight < kLargestHeight + 0.5) ||
         !(clientWidth > -32768.5 && clientWidth < 32767.5))
@@ -43,14 +43,14 @@ void PaintGradient(DialogWindow& dialog) {
         surface = QImage(dialog.size(), QImage::Format_RGB32);
         surface.fill(dialog.palette().color(QPalette::Window));
     }
-    const double unitsPerPixel = 1.0 / PixelsPerLayoutUnit();
+    const double unitsPerPixel = 1.0 / pixelsPerLayoutUnit();
     QPainter painter(&surface);
-    PaintGradientBands(PixelsToLayoutUnits(dialog.width()), PixelsToLayoutUnits(dialog.height()),
+    paintGradientBands(pixelsToLayoutUnits(dialog.width()), pixelsToLayoutUnits(dialog.height()),
                        [&](const GradientBand& band) {
-                           const QRect pixels(QPoint(FirstPixelAt(band.left, unitsPerPixel),
-                                                     FirstPixelAt(band.top, unitsPerPixel)),
-                                              QPoint(FirstPixelAt(band.right, unitsPerPixel) - 1,
-                                                     FirstPixelAt(band.bottom, unitsPerPixel) - 1));
+                           const QRect pixels(QPoint(firstPixelAt(band.left, unitsPerPixel),
+                                                     firstPixelAt(band.top, unitsPerPixel)),
+                                              QPoint(firstPixelAt(band.right, unitsPerPixel) - 1,
+                                                     firstPixelAt(band.bottom, unitsPerPixel) - 1));
                            if (pixels.isValid())
                                painter.fillRect(pixels, QColor(0, 0, band.blue));
                        });

@@ -20,5 +20,5 @@ void PaintGradient(DialogWindow& dialog);
 // The bands for a client area of the given size in layout units, top to bottom; a later
 // band paints over the row it shares with the one before. Sizes outside 1 to 32765 (height)
 // or 32767 (width) paint nothing.
-void PaintGradientBands(double clientWidth, double clientHeight,
+void paintGradientBands(double clientWidth, double clientHeight,
                         const std::function<void(const GradientBand&)>& paintBand);

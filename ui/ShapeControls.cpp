@@ -23,8 +23,8 @@ LineShape::LineShape(QWidget* parent, QPoint fromUnits, QPoint toUnits, const QC
                      int width)
     : QWidget(parent), color_(color), width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint from = LayoutPoint(fromUnits.x(), fromUnits.y());
-    const QPoint to = LayoutPoint(toUnits.x(), toUnits.y());
+    const QPoint from = layoutPoint(fromUnits.x(), fromUnits.y());
+    const QPoint to = layoutPoint(toUnits.x(), toUnits.y());
     const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);
     setGeometry(bounds);
     from_ = from - bounds.topLeft();

@@ -7,30 +7,30 @@
 #include <QLabel>
 #include <QLineEdit>
 
-QLabel* MakeGradientLabel(QWidget* dialog, const char* name, const QString& caption, UnitRect place,
+QLabel* makeGradientLabel(QWidget* dialog, const char* name, const QString& caption, UnitRect place,
                           bool bold) {
-    QLabel* label = MakeLabel(dialog, name, caption, place);
-    SetForeground(label, DesignColor::kLightGrey);
+    QLabel* label = makeLabel(dialog, name, caption, place);
+    setForeground(label, DesignColor::kLightGrey);
     if (bold)
-        label->setFont(DesignFont("MS Sans Serif", 8.25, true));
+        label->setFont(designFont("MS Sans Serif", 8.25, true));
     return label;
 }
 
-QLineEdit* MakeQuantityBox(QWidget* dialog, UnitRect place) {
-    QLineEdit* box = MakeTextBox(dialog, "txtGecko", QString(), place);
+QLineEdit* makeQuantityBox(QWidget* dialog, UnitRect place) {
+    QLineEdit* box = makeTextBox(dialog, "txtGecko", QString(), place);
     box->setFrame(false);
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(2);
-    box->setFont(DesignFont("MS Sans Serif", 12));
+    box->setFont(designFont("MS Sans Serif", 12));
     return box;
 }
 
-void ConfirmTrade(QWidget& dialog, const velmora::ShowMessage& showMessage,
+void confirmTrade(QWidget& dialog, const velmora::ShowMessage& showMessage,
                   const std::function<void()>& trade) {
     try {
         trade();
     } catch (const velmora::RuntimeError& error) {
-        showMessage(velmora::TradeErrorMessage(error));
+        showMessage(velmora::tradeErrorMessage(error));
         return;
     }
     dialog.close();

@@ -18,7 +18,7 @@ constexpr std::uint32_t kMotifDecorations = 2;
 constexpr std::uint32_t kDecorateBorder = 2;
 constexpr std::uint32_t kDecorateTitle = 8;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
@@ -28,8 +28,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 // Motif hints: no window-manager functions at all; decorations border and title only.
-void SetMotifHints(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
+void setMotifHints(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t hintsAtom = internAtom(connection, "_MOTIF_WM_HINTS");
     const std::uint32_t hints[5] = {kMotifFunctions | kMotifDecorations, 0,
                                     kDecorateBorder | kDecorateTitle, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32, 5,
@@ -37,9 +37,9 @@ void SetMotifHints(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 // Set on the unmapped window; the window manager drops the state when it is hidden.
-void AddSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipAtom = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+void addSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t stateAtom = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipAtom = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     const auto cookie = xcb_get_property(connection, 0, window, stateAtom, XCB_ATOM_ATOM, 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::vector<xcb_atom_t> states;
@@ -56,7 +56,7 @@ void AddSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
 
 } // namespace
 
-WindowFrame* WindowFrame::Install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+WindowFrame* WindowFrame::install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                                   std::function<void()> onCloseRequest) {
     return new WindowFrame(window, clientPlace, taskBar, std::move(onCloseRequest));
 }
@@ -77,15 +77,15 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        ApplyWindowManagerHints();
+        applyWindowManagerHints();
         break;
     case QEvent::Move:
         if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_)
-            PutBack();
+            putBack();
         break;
     case QEvent::WindowStateChange:
         if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-            PutBack();
+            putBack();
         break;
     case QEvent::Close:
         if (event->spontaneous()) {
@@ -101,7 +101,7 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void WindowFrame::ApplyWindowManagerHints() {
+void WindowFrame::applyWindowManagerHints() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -109,13 +109,13 @@ void WindowFrame::ApplyWindowManagerHints() {
         return;
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(window_->winId());
-    SetMotifHints(connection, window);
+    setMotifHints(connection, window);
     if (taskBar_ == TaskBar::Hidden)
-        AddSkipTaskbarState(connection, window);
+        addSkipTaskbarState(connection, window);
     xcb_flush(connection);
 }
 
-void WindowFrame::PutBack() {
+void WindowFrame::putBack() {
     if (putBackPending_)
         return;
     putBackPending_ = true;

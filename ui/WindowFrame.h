@@ -15,7 +15,7 @@ public:
     enum class TaskBar { Listed, Hidden };
 
     // Places the window's client area at clientPlace (pixels) before it is first shown.
-    static WindowFrame* Install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
+    static WindowFrame* install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                                 std::function<void()> onCloseRequest);
 
 protected:
@@ -24,8 +24,8 @@ protected:
 private:
     WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                 std::function<void()> onCloseRequest);
-    void ApplyWindowManagerHints();
-    void PutBack();
+    void applyWindowManagerHints();
+    void putBack();
 
     QWidget* window_;
     QPoint clientPlace_;

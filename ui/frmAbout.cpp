@@ -11,20 +11,20 @@
 frmAbout::frmAbout(QWidget* owner)
     : DialogWindow(owner, "frmAbout", QString(), {3210, 2325, 5730, 4950}, OnClose::Unload) {
 
-    QLabel* picture1 = MakePictureBox(this, "Picture1", EmblemPicture(), {240, 120, 855, 1095});
+    QLabel* picture1 = makePictureBox(this, "Picture1", emblemPicture(), {240, 120, 855, 1095});
     picture1->setFocusPolicy(Qt::TabFocus);
-    lblTitle = MakeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
-    SetForeground(lblTitle, Qt::black);
-    lblTitle->setFont(DesignFont("Scribble", 12, true));
-    lblVersion = MakeLabel(this, "lblVersion", QString(), {1320, 960, 3885, 225});
-    lblVersion->setFont(DesignFont("MS Sans Serif", 8.25, true));
+    lblTitle = makeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
+    setForeground(lblTitle, Qt::black);
+    lblTitle->setFont(designFont("Scribble", 12, true));
+    lblVersion = makeLabel(this, "lblVersion", QString(), {1320, 960, 3885, 225});
+    lblVersion->setFont(designFont("MS Sans Serif", 8.25, true));
 
-    PlaceControl(new RectangleShape(this, {palette().color(QPalette::WindowText), {}, {}}),
+    placeControl(new RectangleShape(this, {palette().color(QPalette::WindowText), {}, {}}),
                  "Shape1", {2160, 1200, 3135, 1095});
-    MakeLabel(this, "lblRules", "Buy geckos, sell geckos,", {2280, 1320, 2895, 255});
-    MakeLabel(this, "lblGoal", "and reach 10000 money", {2280, 1590, 2895, 255});
-    MakeLabel(this, "lblWarning", "before you fall to -150.", {2280, 1860, 2895, 255});
-    MakeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
+    makeLabel(this, "lblRules", "Buy geckos, sell geckos,", {2280, 1320, 2895, 255});
+    makeLabel(this, "lblGoal", "and reach 10000 money", {2280, 1590, 2895, 255});
+    makeLabel(this, "lblWarning", "before you fall to -150.", {2280, 1860, 2895, 255});
+    makeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
               {1320, 2400, 3975, 255});
 
     // The grey line over the white one draws an etched separator.
@@ -32,16 +32,16 @@ frmAbout::frmAbout(QWidget* owner)
     (new LineShape(this, {90, 2685}, {5654, 2685}, QColor(0x80, 0x80, 0x80), 1))
         ->setObjectName("Line1(1)");
 
-    QPushButton* cmdOK = MakeButton(this, "cmdOK", "OK", {4440, 4560, 1260, 345});
+    QPushButton* cmdOK = makeButton(this, "cmdOK", "OK", {4440, 4560, 1260, 345});
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(cmdOK, picture1);
     cmdOK->setFocus();
-    SetDefaultAndCancel(cmdOK, cmdOK);
+    setDefaultAndCancel(cmdOK, cmdOK);
 
-    Form_Load();
+    load();
 }
 
-void frmAbout::Form_Load() {
+void frmAbout::load() {
     using namespace velmora::AppInfo;
     setWindowTitle(QString("Maklumat ") + kTitle);
     lblVersion->setText(QString("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));

@@ -10,7 +10,7 @@ public:
     explicit frmAbout(QWidget* owner);
 
 private:
-    void Form_Load();
+    void load();
 
     QLabel* lblTitle;
     QLabel* lblVersion;

@@ -17,7 +17,7 @@ public:
     frmBgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner);
 
 private:
-    void cmdOK_Click();
+    void onOkClicked();
 
     velmora::MainState& state_;
     velmora::ShowMessage showMessage_;

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QString frmHtp::RulesText() {
+QString frmHtp::rulesText() {
     return "1. The objective of this game is to have $10,000 money.\r\n"
            "2. Player will be given choice to choose between hard, \r\n"
            "moderate or easy mode.\r\n"
@@ -21,25 +21,25 @@ QString frmHtp::RulesText() {
 
 frmHtp::frmHtp(QWidget* owner)
     : DialogWindow(owner, "frmHtp", "How to play...", {3300, 1830, 5310, 4590}, OnClose::Hide) {
-    SetBackground(this, DesignColor::kLightBlue);
+    setBackground(this, DesignColor::kLightBlue);
 
     auto* text = new QPlainTextEdit(this);
-    PlaceControl(text, "Text1", {0, 0, 5295, 3975});
-    text->setPlainText(QString(RulesText()).replace("\r\n", "\n"));
+    placeControl(text, "Text1", {0, 0, 5295, 3975});
+    text->setPlainText(QString(rulesText()).replace("\r\n", "\n"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setFont(DesignFont("Times New Roman", 9.75));
+    text->setFont(designFont("Times New Roman", 9.75));
     QPalette palette = text->palette();
     palette.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
     text->setPalette(palette);
 
-    QPushButton* command1 = MakeButton(this, "Command1", "Close", {3360, 4080, 1935, 495});
-    SetButtonFace(command1, DesignColor::kSilver);
-    command1->setFont(DesignFont("MS Sans Serif", 9.75, true));
+    QPushButton* command1 = makeButton(this, "Command1", "Close", {3360, 4080, 1935, 495});
+    setButtonFace(command1, DesignColor::kSilver);
+    command1->setFont(designFont("MS Sans Serif", 9.75, true));
     connect(command1, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(command1, text);
     command1->setFocus();
-    SetDefaultAndCancel(command1, command1);
+    setDefaultAndCancel(command1, command1);
 }

@@ -11,5 +11,5 @@ public:
     explicit frmHtp(QWidget* owner);
 
     // The rules, ten lines each ended by CR LF.
-    static QString RulesText();
+    static QString rulesText();
 };

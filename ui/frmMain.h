@@ -28,23 +28,23 @@ public:
 
     velmora::MainState& state() { return state_; }
     // Shows one text in the program's modal message box.
-    void ShowMessage(const std::string& text);
+    void showMessage(const std::string& text);
 
 private:
-    void BuildControls(QWidget* client);
-    void BuildMenus();
-    void ObserveState();
-    void Form_Load();
+    void buildControls(QWidget* client);
+    void buildMenus();
+    void observeState();
+    void load();
 
-    void ShowNewGame();
-    void ShowBuyGecko();
-    void ShowSellGecko();
-    void ShowHowToPlay();
-    void ShowAbout();
-    void RunEndTurn();
-    void OpenGame();
-    void SaveGame();
-    void Exit();
+    void showNewGame();
+    void showBuyGecko();
+    void showSellGecko();
+    void showHowToPlay();
+    void showAbout();
+    void runEndTurn();
+    void openGame();
+    void saveGame();
+    void exit();
 
     velmora::MainState state_;
     velmora::ClockRandom clockRandom_;

@@ -16,8 +16,8 @@ public:
     frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWidget* owner);
 
 private:
-    void cmdNgokbtn_Click();
-    void cmdNgcnclbtn_Click();
+    void onOkClicked();
+    void onCancelClicked();
 
     velmora::MainState& state_;
     velmora::RandomSource& random_;

@@ -14,37 +14,37 @@ frmSgecko::frmSgecko(velmora::MainState& state, velmora::ShowMessage showMessage
     : DialogWindow(owner, "frmSgecko", "Sell Gecko...", {3705, 2250, 3210, 1620}, OnClose::Unload),
       state_(state), showMessage_(std::move(showMessage)) {
 
-    MakeGradientLabel(this, "label12", "Money:", {120, 120, 1215, 255});
-    lblMoney = MakeGradientLabel(this, "lblMoney", "0", {840, 120, 975, 255}, true);
+    makeGradientLabel(this, "label12", "Money:", {120, 120, 1215, 255});
+    lblMoney = makeGradientLabel(this, "lblMoney", "0", {840, 120, 975, 255}, true);
     lblMoney->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    MakeGradientLabel(this, "Label1", "Gecko:", {1920, 120, 735, 255});
-    lblGecko = MakeGradientLabel(this, "lblGecko", "0", {2520, 120, 615, 255}, true);
-    MakeGradientLabel(this, "Label2", "Gecko sell value (per 10) :", {120, 480, 2055, 255});
-    lblGeckovalue = MakeLabel(this, "lblGeckovalue", "0", {2040, 480, 1095, 255});
+    makeGradientLabel(this, "Label1", "Gecko:", {1920, 120, 735, 255});
+    lblGecko = makeGradientLabel(this, "lblGecko", "0", {2520, 120, 615, 255}, true);
+    makeGradientLabel(this, "Label2", "Gecko sell value (per 10) :", {120, 480, 2055, 255});
+    lblGeckovalue = makeLabel(this, "lblGeckovalue", "0", {2040, 480, 1095, 255});
     lblGeckovalue->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblGeckovalue->setFont(DesignFont("MS Sans Serif", 8.25, true));
-    SetBackground(lblGeckovalue, Qt::white);
-    SetForeground(lblGeckovalue, palette().color(QPalette::WindowText));
-    MakeGradientLabel(this, "Label3", "How much gecko to sell :", {120, 840, 2535, 255});
-    txtGecko = MakeQuantityBox(this, {2040, 840, 1095, 285});
-    QPushButton* cmdOK = MakeButton(this, "cmdOK", "&Sell", {120, 1200, 1335, 375});
-    QPushButton* cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", {1560, 1200, 1575, 375});
+    lblGeckovalue->setFont(designFont("MS Sans Serif", 8.25, true));
+    setBackground(lblGeckovalue, Qt::white);
+    setForeground(lblGeckovalue, palette().color(QPalette::WindowText));
+    makeGradientLabel(this, "Label3", "How much gecko to sell :", {120, 840, 2535, 255});
+    txtGecko = makeQuantityBox(this, {2040, 840, 1095, 285});
+    QPushButton* cmdOK = makeButton(this, "cmdOK", "&Sell", {120, 1200, 1335, 375});
+    QPushButton* cmdCancel = makeButton(this, "cmdCancel", "&Cancel", {1560, 1200, 1575, 375});
 
     setTabOrder(txtGecko, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     txtGecko->setFocus();
-    SetDefaultAndCancel(cmdOK, cmdCancel);
-    connect(cmdOK, &QPushButton::clicked, this, &frmSgecko::cmdOK_Click);
+    setDefaultAndCancel(cmdOK, cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSgecko::onOkClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 
-    lblGeckovalue->setText(QString::fromStdString(state_.text(velmora::Field::lblSvalue)));
-    lblMoney->setText(QString::fromStdString(state_.text(velmora::Field::lblMoney)));
-    lblGecko->setText(QString::fromStdString(state_.text(velmora::Field::lblGeckov)));
+    lblGeckovalue->setText(QString::fromStdString(state_.text(velmora::Field::SellValue)));
+    lblMoney->setText(QString::fromStdString(state_.text(velmora::Field::Money)));
+    lblGecko->setText(QString::fromStdString(state_.text(velmora::Field::Stock)));
     PaintGradient(*this);
 }
 
-void frmSgecko::cmdOK_Click() {
-    ConfirmTrade(*this, showMessage_, [this] {
+void frmSgecko::onOkClicked() {
+    confirmTrade(*this, showMessage_, [this] {
         velmora::SellGecko(state_, txtGecko->text().toStdString(),
                            lblGeckovalue->text().toStdString());
     });

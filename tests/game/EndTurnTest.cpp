@@ -12,10 +12,10 @@ namespace {
 
 using testing::kAllOff;
 using testing::ScriptedRandom;
-using testing::SetSwitches;
+using testing::setSwitches;
 using testing::Switches;
-using testing::SwitchesOf;
-using testing::ValueFor;
+using testing::switchesOf;
+using testing::valueFor;
 
 const std::string kWin = "Congratulation! You have reached the game archive. You win the prize, "
                          "a package trip to Tanjung Veruda!!";
@@ -32,68 +32,68 @@ struct Turn {
     std::vector<std::string> messages;
 
     Turn(const std::string& money, const std::string& stock) {
-        state.setText(Field::lblMoney, money);
-        state.setText(Field::lblGeckov, stock);
-        SetSwitches(state, kInPlay);
+        state.setText(Field::Money, money);
+        state.setText(Field::Stock, stock);
+        setSwitches(state, kInPlay);
     }
-    void End(int buy, int sell, int loss) {
-        random.Push(ValueFor(buy, 20));
-        random.Push(ValueFor(sell, 20));
-        random.Push(ValueFor(loss, 10));
+    void end(int buy, int sell, int loss) {
+        random.push(valueFor(buy, 20));
+        random.push(valueFor(sell, 20));
+        random.push(valueFor(loss, 10));
         EndTurn(state, random, [this](const std::string& text) { messages.push_back(text); });
     }
 };
 
 TEST(EndTurn, DrawsNewValuesLosesGeckosAndSwitchesForTheNextTurn) {
     Turn turn("700", "10");
-    turn.state.setText(Field::lblGecko, "4");
-    turn.state.setText(Field::Label14, "Corp");
-    turn.state.setText(Field::Label19, "start");
-    turn.End(5, 17, 3);
+    turn.state.setText(Field::Outgoing, "4");
+    turn.state.setText(Field::Corporation, "Corp");
+    turn.state.setText(Field::BusinessStart, "start");
+    turn.end(5, 17, 3);
 
     EXPECT_EQ(turn.random.reseeds, 1);
-    EXPECT_EQ(turn.random.Left(), 0u);
-    EXPECT_EQ(turn.state.text(Field::lblBvalue), "5");
-    EXPECT_EQ(turn.state.text(Field::lblSvalue), "17");
-    EXPECT_EQ(turn.state.text(Field::lblGeckov), "7");
+    EXPECT_EQ(turn.random.left(), 0u);
+    EXPECT_EQ(turn.state.text(Field::BuyValue), "5");
+    EXPECT_EQ(turn.state.text(Field::SellValue), "17");
+    EXPECT_EQ(turn.state.text(Field::Stock), "7");
     EXPECT_EQ(turn.state.lastDraws().buyValue, 5);
     EXPECT_EQ(turn.state.lastDraws().sellValue, 17);
     EXPECT_EQ(turn.state.lastDraws().loss, 3);
-    EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, true, true, false, false}));
+    EXPECT_EQ(switchesOf(turn.state), (Switches{true, true, true, true, false, false}));
     EXPECT_TRUE(turn.messages.empty());
     // What the end of a turn never touches.
-    EXPECT_EQ(turn.state.text(Field::lblMoney), "700");
-    EXPECT_EQ(turn.state.text(Field::lblGecko), "4");
-    EXPECT_EQ(turn.state.text(Field::lblProfit), "0");
-    EXPECT_EQ(turn.state.text(Field::Label14), "Corp");
-    EXPECT_EQ(turn.state.text(Field::Label19), "start");
+    EXPECT_EQ(turn.state.text(Field::Money), "700");
+    EXPECT_EQ(turn.state.text(Field::Outgoing), "4");
+    EXPECT_EQ(turn.state.text(Field::Profit), "0");
+    EXPECT_EQ(turn.state.text(Field::Corporation), "Corp");
+    EXPECT_EQ(turn.state.text(Field::BusinessStart), "start");
 }
 
 TEST(EndTurn, LeavesBuyAsItWas) {
     Turn turn("700", "12");
-    SetSwitches(turn.state, {false, false, false, false, true, true});
-    turn.End(1, 1, 1);
-    EXPECT_EQ(SwitchesOf(turn.state), (Switches{false, false, true, true, false, false}));
+    setSwitches(turn.state, {false, false, false, false, true, true});
+    turn.end(1, 1, 1);
+    EXPECT_EQ(switchesOf(turn.state), (Switches{false, false, true, true, false, false}));
 }
 
 TEST(EndTurn, DrawsTheWholeRangeAtTheGeneratorsEnds) {
     Turn low("700", "20");
-    low.random.Push(0.0f);
-    low.random.Push(testing::kLargestBelowOne);
-    low.random.Push(0.0f);
+    low.random.push(0.0f);
+    low.random.push(testing::kLargestBelowOne);
+    low.random.push(0.0f);
     EndTurn(low.state, low.random, [](const std::string&) {});
-    EXPECT_EQ(low.state.text(Field::lblBvalue), "1");
-    EXPECT_EQ(low.state.text(Field::lblSvalue), "20");
-    EXPECT_EQ(low.state.text(Field::lblGeckov), "19");
+    EXPECT_EQ(low.state.text(Field::BuyValue), "1");
+    EXPECT_EQ(low.state.text(Field::SellValue), "20");
+    EXPECT_EQ(low.state.text(Field::Stock), "19");
 
     Turn high("700", "20");
-    high.random.Push(testing::kLargestBelowOne);
-    high.random.Push(0.0f);
-    high.random.Push(testing::kLargestBelowOne);
+    high.random.push(testing::kLargestBelowOne);
+    high.random.push(0.0f);
+    high.random.push(testing::kLargestBelowOne);
     EndTurn(high.state, high.random, [](const std::string&) {});
-    EXPECT_EQ(high.state.text(Field::lblBvalue), "20");
-    EXPECT_EQ(high.state.text(Field::lblSvalue), "1");
-    EXPECT_EQ(high.state.text(Field::lblGeckov), "10");
+    EXPECT_EQ(high.state.text(Field::BuyValue), "20");
+    EXPECT_EQ(high.state.text(Field::SellValue), "1");
+    EXPECT_EQ(high.state.text(Field::Stock), "10");
 }
 
 struct JudgeCase {
@@ -121,14 +121,14 @@ TEST(EndTurn, JudgesWinBankruptcyAndNegativeStockIndependentlyInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Turn turn(c.money, c.stock);
-        turn.End(3, 4, c.loss);
+        turn.end(3, 4, c.loss);
         EXPECT_EQ(turn.messages, c.messages);
-        EXPECT_EQ(turn.state.text(Field::lblGeckov), c.stockAfter);
+        EXPECT_EQ(turn.state.text(Field::Stock), c.stockAfter);
         if (c.gameEnds) {
-            EXPECT_EQ(SwitchesOf(turn.state), kAllOff);
+            EXPECT_EQ(switchesOf(turn.state), kAllOff);
         } else {
             const bool sellOn = std::string(c.stockAfter) != "0";
-            EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, sellOn, sellOn, false, false}));
+            EXPECT_EQ(switchesOf(turn.state), (Switches{true, true, sellOn, sellOn, false, false}));
         }
     }
 }
@@ -136,13 +136,13 @@ TEST(EndTurn, JudgesWinBankruptcyAndNegativeStockIndependentlyInOrder) {
 TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
     Turn turn("12000", "10");
     std::vector<std::string> seen;
-    turn.random.Push(ValueFor(9, 20));
-    turn.random.Push(ValueFor(2, 20));
-    turn.random.Push(ValueFor(4, 10));
+    turn.random.push(valueFor(9, 20));
+    turn.random.push(valueFor(2, 20));
+    turn.random.push(valueFor(4, 10));
     EndTurn(turn.state, turn.random, [&](const std::string&) {
-        seen.push_back(turn.state.text(Field::lblBvalue) + "/" + turn.state.text(Field::lblSvalue) +
-                       "/" + turn.state.text(Field::lblGeckov) + "/" +
-                       (turn.state.isOn(Switch::endturn) ? "end on" : "end off"));
+        seen.push_back(turn.state.text(Field::BuyValue) + "/" + turn.state.text(Field::SellValue) +
+                       "/" + turn.state.text(Field::Stock) + "/" +
+                       (turn.state.isOn(Switch::EndTurnButton) ? "end on" : "end off"));
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"9/2/6/end off", "9/2/6/end off"}));
 }
@@ -150,7 +150,7 @@ TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
 TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
     Turn turn("700", "10");
     testing::SwitchRecorder recorder(turn.state);
-    turn.End(1, 1, 10);
+    turn.end(1, 1, 10);
     EXPECT_EQ(recorder.writes,
               (std::vector<std::string>{"endturn off", "endturnmenu off", "cmdSgecko on",
                                         "sellgeckomenu on", "cmdSgecko off", "sellgeckomenu off"}));
@@ -159,14 +159,14 @@ TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
 TEST(EndTurn, AMoneyTextThatIsNoNumberFailsAfterTheDraws) {
     Turn turn("abc", "10");
     try {
-        turn.End(6, 7, 2);
+        turn.end(6, 7, 2);
         FAIL() << "expected a type mismatch";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), 13);
     }
-    EXPECT_EQ(turn.state.text(Field::lblBvalue), "6");
-    EXPECT_EQ(turn.state.text(Field::lblGeckov), "8");
-    EXPECT_EQ(SwitchesOf(turn.state), (Switches{true, true, true, true, false, false}));
+    EXPECT_EQ(turn.state.text(Field::BuyValue), "6");
+    EXPECT_EQ(turn.state.text(Field::Stock), "8");
+    EXPECT_EQ(switchesOf(turn.state), (Switches{true, true, true, true, false, false}));
 }
 
 } // namespace

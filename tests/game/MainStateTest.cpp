@@ -7,17 +7,17 @@
 namespace velmora {
 namespace {
 
-using testing::SwitchesOf;
+using testing::switchesOf;
 
 TEST(MainState, StartsWithTheDesignedTextsAndSwitches) {
     MainState state;
-    for (auto field : {Field::lblMoney, Field::lblGeckov, Field::lblGecko, Field::lblBvalue,
-                       Field::lblSvalue, Field::lblProfit})
+    for (auto field : {Field::Money, Field::Stock, Field::Outgoing, Field::BuyValue,
+                       Field::SellValue, Field::Profit})
         EXPECT_EQ(state.text(field), "0");
-    for (auto field : {Field::Label14, Field::Label15, Field::Label16, Field::Label19})
+    for (auto field : {Field::Corporation, Field::Boss, Field::Email, Field::BusinessStart})
         EXPECT_EQ(state.text(field), "");
     // Only the Buy and Sell buttons are designed off; the load step does the rest.
-    EXPECT_EQ(SwitchesOf(state), (testing::Switches{false, true, false, true, true, true}));
+    EXPECT_EQ(switchesOf(state), (testing::Switches{false, true, false, true, true, true}));
     EXPECT_EQ(state.lastDraws().buyValue, 0);
     EXPECT_EQ(state.lastDraws().sellValue, 0);
     EXPECT_EQ(state.lastDraws().loss, 0);
@@ -25,8 +25,8 @@ TEST(MainState, StartsWithTheDesignedTextsAndSwitches) {
 
 TEST(MainState, KeepsTextsExactlyAsWritten) {
     MainState state;
-    state.setText(Field::lblMoney, "  12abc ");
-    EXPECT_EQ(state.text(Field::lblMoney), "  12abc ");
+    state.setText(Field::Money, "  12abc ");
+    EXPECT_EQ(state.text(Field::Money), "  12abc ");
 }
 
 TEST(MainState, ReportsEveryWriteInOrderToEveryObserver) {
@@ -37,9 +37,9 @@ TEST(MainState, ReportsEveryWriteInOrderToEveryObserver) {
                   [&](Switch, bool on) { first.push_back(on ? "on" : "off"); });
     state.observe([&](Field, const std::string& text) { second.push_back(text); }, nullptr);
 
-    state.setText(Field::lblMoney, "5");
-    state.setSwitch(Switch::endturn, false);
-    state.setText(Field::lblMoney, "5"); // unchanged, still reported
+    state.setText(Field::Money, "5");
+    state.setSwitch(Switch::EndTurnButton, false);
+    state.setText(Field::Money, "5"); // unchanged, still reported
 
     EXPECT_EQ(first, (std::vector<std::string>{"5", "off", "5"}));
     EXPECT_EQ(second, (std::vector<std::string>{"5", "5"}));
@@ -48,8 +48,8 @@ TEST(MainState, ReportsEveryWriteInOrderToEveryObserver) {
 TEST(MainState, SwitchAllOffWritesEverySwitchInTheGameEndOrder) {
     MainState state;
     testing::SwitchRecorder recorder(state);
-    SwitchAllOff(state);
-    EXPECT_EQ(SwitchesOf(state), testing::kAllOff);
+    switchAllOff(state);
+    EXPECT_EQ(switchesOf(state), testing::kAllOff);
     EXPECT_EQ(recorder.writes, (std::vector<std::string>{"cmdSgecko off", "cmdBgecko off",
                                                          "endturn off", "sellgeckomenu off",
                                                          "buygeckomenu off", "endturnmenu off"}));

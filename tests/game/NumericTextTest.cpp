@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-std::optional<int> ErrorNumberOf(const std::function<void()>& action) {
+std::optional<int> errorNumberOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const RuntimeError& error) {
@@ -82,7 +82,7 @@ TEST(TextToInt16, RaisesOverflowAndTypeMismatch) {
         {"\xd9\xa3", 13}, // an Arabic-Indic digit is no digit here
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ErrorNumberOf([&] { TextToInt16(c.text); }), c.error) << '"' << c.text << '"';
+        EXPECT_EQ(errorNumberOf([&] { TextToInt16(c.text); }), c.error) << '"' << c.text << '"';
 }
 
 TEST(TextToNumber, ReadsPlainDecimals) {
@@ -91,8 +91,8 @@ TEST(TextToNumber, ReadsPlainDecimals) {
     EXPECT_EQ(TextToNumber("-0.25"), -0.25);
     EXPECT_EQ(TextToNumber("  +12.75  "), 12.75);
     EXPECT_EQ(TextToNumber("0.1"), 0.1); // correctly rounded, as the compiler reads it
-    EXPECT_EQ(ErrorNumberOf([] { TextToNumber(""); }), 13);
-    EXPECT_EQ(ErrorNumberOf([] { TextToNumber(std::string(400, '9')); }), 6);
+    EXPECT_EQ(errorNumberOf([] { TextToNumber(""); }), 13);
+    EXPECT_EQ(errorNumberOf([] { TextToNumber(std::string(400, '9')); }), 6);
     EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1"), 0.0);
 }
 
@@ -104,21 +104,21 @@ TEST(NumberToInt16, RoundsHalfToEvenWithinRange) {
     EXPECT_EQ(NumberToInt16(-32768.5), -32768);
     EXPECT_EQ(NumberToInt16(254.5f), 254);
     EXPECT_EQ(NumberToInt16(253.5f), 254);
-    EXPECT_EQ(ErrorNumberOf([] { NumberToInt16(40000); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { NumberToInt16(32767.5); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { NumberToInt16(INFINITY); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { NumberToInt16(NAN); }), 6);
+    EXPECT_EQ(errorNumberOf([] { NumberToInt16(40000); }), 6);
+    EXPECT_EQ(errorNumberOf([] { NumberToInt16(32767.5); }), 6);
+    EXPECT_EQ(errorNumberOf([] { NumberToInt16(INFINITY); }), 6);
+    EXPECT_EQ(errorNumberOf([] { NumberToInt16(NAN); }), 6);
 }
 
 TEST(Arithmetic16, RaisesOverflowOutsideTheRange) {
-    EXPECT_EQ(ErrorNumberOf([] { Add16(32767, 1); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { Subtract16(-32768, 1); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { Multiply16(200, 200); }), 6);
-    EXPECT_EQ(ErrorNumberOf([] { Multiply16(-32768, -1); }), 6);
-    EXPECT_EQ(Multiply16(99, 20), 1980);
-    EXPECT_EQ(Add16(32766, 1), 32767);
-    EXPECT_EQ(Subtract16(-32767, 1), -32768);
-    EXPECT_EQ(Multiply16(-128, 256), -32768);
+    EXPECT_EQ(errorNumberOf([] { add16(32767, 1); }), 6);
+    EXPECT_EQ(errorNumberOf([] { subtract16(-32768, 1); }), 6);
+    EXPECT_EQ(errorNumberOf([] { multiply16(200, 200); }), 6);
+    EXPECT_EQ(errorNumberOf([] { multiply16(-32768, -1); }), 6);
+    EXPECT_EQ(multiply16(99, 20), 1980);
+    EXPECT_EQ(add16(32766, 1), 32767);
+    EXPECT_EQ(subtract16(-32767, 1), -32768);
+    EXPECT_EQ(multiply16(-128, 256), -32768);
 }
 
 struct TextCase {

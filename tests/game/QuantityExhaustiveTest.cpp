@@ -12,7 +12,7 @@ namespace {
 
 // Every text of up to two characters over printable ASCII, and a sample with letters and
 // digits from beyond it, as a player could type them into a two-character box.
-std::vector<std::string> AllQuantityTexts() {
+std::vector<std::string> allQuantityTexts() {
     std::vector<std::string> texts{""};
     for (char a = ' '; a <= '~'; ++a) {
         texts.push_back(std::string(1, a));
@@ -31,7 +31,7 @@ std::vector<std::string> AllQuantityTexts() {
     return texts;
 }
 
-model::Outcome Observe(MainState& state,
+model::Outcome observe(MainState& state,
                        void (*trade)(MainState&, std::string_view, std::string_view),
                        const std::string& quantity, const std::string& value) {
     try {
@@ -39,30 +39,30 @@ model::Outcome Observe(MainState& state,
     } catch (const RuntimeError& error) {
         return {error.number()};
     }
-    return {0, state.text(Field::lblMoney), state.text(Field::lblGeckov),
-            state.text(Field::lblGecko), state.isOn(Switch::endturn)};
+    return {0, state.text(Field::Money), state.text(Field::Stock), state.text(Field::Outgoing),
+            state.isOn(Switch::EndTurnButton)};
 }
 
-void ExpectSameAsModel(void (*trade)(MainState&, std::string_view, std::string_view),
+void expectSameAsModel(void (*trade)(MainState&, std::string_view, std::string_view),
                        model::Outcome (*modelTrade)(const model::Holdings&, const std::string&,
                                                     const std::string&),
                        const model::Holdings& before, const std::string& value) {
     int completed = 0;
-    for (const auto& quantity : AllQuantityTexts()) {
+    for (const auto& quantity : allQuantityTexts()) {
         MainState state;
-        state.setText(Field::lblMoney, std::to_string(before.money));
-        state.setText(Field::lblGeckov, std::to_string(before.stock));
-        state.setText(Field::lblGecko, std::to_string(before.outgoing));
-        testing::SetSwitches(state, {true, true, true, true, false, false});
-        const auto snapshot = testing::SwitchesOf(state);
+        state.setText(Field::Money, std::to_string(before.money));
+        state.setText(Field::Stock, std::to_string(before.stock));
+        state.setText(Field::Outgoing, std::to_string(before.outgoing));
+        testing::setSwitches(state, {true, true, true, true, false, false});
+        const auto snapshot = testing::switchesOf(state);
 
         const model::Outcome expected = modelTrade(before, quantity, value);
-        const model::Outcome actual = Observe(state, trade, quantity, value);
+        const model::Outcome actual = observe(state, trade, quantity, value);
         ASSERT_EQ(actual.error, expected.error) << '"' << quantity << '"';
         if (expected.error) {
-            ASSERT_EQ(state.text(Field::lblMoney), std::to_string(before.money));
-            ASSERT_EQ(state.text(Field::lblGeckov), std::to_string(before.stock));
-            ASSERT_EQ(testing::SwitchesOf(state), snapshot);
+            ASSERT_EQ(state.text(Field::Money), std::to_string(before.money));
+            ASSERT_EQ(state.text(Field::Stock), std::to_string(before.stock));
+            ASSERT_EQ(testing::switchesOf(state), snapshot);
             continue;
         }
         ++completed;
@@ -70,21 +70,21 @@ void ExpectSameAsModel(void (*trade)(MainState&, std::string_view, std::string_v
         ASSERT_EQ(actual.stock, expected.stock) << '"' << quantity << '"';
         ASSERT_EQ(actual.outgoing, expected.outgoing) << '"' << quantity << '"';
         ASSERT_EQ(actual.endTurnOn, expected.endTurnOn) << '"' << quantity << '"';
-        ASSERT_FALSE(state.isOn(Switch::cmdSgecko));
-        ASSERT_TRUE(state.isOn(Switch::cmdBgecko));
+        ASSERT_FALSE(state.isOn(Switch::SellButton));
+        ASSERT_TRUE(state.isOn(Switch::BuyButton));
     }
     // Digits with a sign, a point or a blank give some 170 texts that trade.
     EXPECT_GT(completed, 100);
 }
 
 TEST(QuantityExhaustive, BuyingAgreesWithTheModelOnEveryShortText) {
-    ExpectSameAsModel(BuyGecko, model::Buy, {700, 12, 3}, "6");
-    ExpectSameAsModel(BuyGecko, model::Buy, {-100, 32700, 0}, "20");
+    expectSameAsModel(BuyGecko, model::buy, {700, 12, 3}, "6");
+    expectSameAsModel(BuyGecko, model::buy, {-100, 32700, 0}, "20");
 }
 
 TEST(QuantityExhaustive, SellingAgreesWithTheModelOnEveryShortText) {
-    ExpectSameAsModel(SellGecko, model::Sell, {700, 12, 3}, "10");
-    ExpectSameAsModel(SellGecko, model::Sell, {32700, -32700, 5}, "20");
+    expectSameAsModel(SellGecko, model::sell, {700, 12, 3}, "10");
+    expectSameAsModel(SellGecko, model::sell, {32700, -32700, 5}, "20");
 }
 
 } // namespace

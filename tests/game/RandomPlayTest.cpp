@@ -22,32 +22,32 @@ using testing::Switches;
 class RandomGame {
 public:
     explicit RandomGame(unsigned seed) : rng_(seed) {
-        testing::SetSwitches(state_, switches_); // as after the main window's load step
+        testing::setSwitches(state_, switches_); // as after the main window's load step
     }
 
-    void Step() {
-        switch (Pick(10)) {
+    void step() {
+        switch (pick(10)) {
         case 0:
-            NewGame();
+            newGame();
             break;
         case 1:
         case 2:
         case 3:
-            Trade(true);
+            trade(true);
             break;
         case 4:
         case 5:
-            Trade(false);
+            trade(false);
             break;
         case 6:
             // The player opens a dialog now and confirms it later: its copies go stale.
-            Open(Pick(2) == 0);
+            openDialog(pick(2) == 0);
             break;
         default:
-            EndTurnIfOn();
+            endTurnIfOn();
             break;
         }
-        ExpectState();
+        expectState();
     }
 
     int gamesEnded = 0;
@@ -55,10 +55,10 @@ public:
     int tradesDone = 0;
 
 private:
-    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
 
-    float Draw() {
-        switch (Pick(6)) {
+    float draw() {
+        switch (pick(6)) {
         case 0:
             return 0.0f;
         case 1:
@@ -68,20 +68,20 @@ private:
         }
     }
 
-    std::string Quantity() {
+    std::string randomQuantity() {
         static const char* const junk[] = {"",   " ",  "-",  ".",  "a",   "1a",       "+",  "9.",
                                            ".5", "-9", "+0", " 7", "2.5", "\xc3\xa9", "99", "0"};
-        if (Pick(4) == 0)
-            return junk[Pick(static_cast<int>(std::size(junk)))];
-        return std::to_string(Pick(100));
+        if (pick(4) == 0)
+            return junk[pick(static_cast<int>(std::size(junk)))];
+        return std::to_string(pick(100));
     }
 
-    void NewGame() {
-        const float buy = Draw();
-        const float sell = Draw();
-        random_.Push(buy);
-        random_.Push(sell);
-        const auto difficulty = static_cast<Difficulty>(Pick(3));
+    void newGame() {
+        const float buy = draw();
+        const float sell = draw();
+        random_.push(buy);
+        random_.push(sell);
+        const auto difficulty = static_cast<Difficulty>(pick(3));
         StartNewGame(state_, random_, "c", "b", "e", difficulty);
         model_ = {difficulty == Difficulty::Easy     ? 1000
                   : difficulty == Difficulty::Medium ? 700
@@ -94,25 +94,25 @@ private:
     }
 
     // A trade dialog can be opened only while its switch is on; once open it stays usable.
-    bool Open(bool buying) {
+    bool openDialog(bool buying) {
         bool& open = buying ? buyOpen_ : sellOpen_;
         if (open)
             return true;
-        if (!state_.isOn(buying ? Switch::cmdBgecko : Switch::cmdSgecko))
+        if (!state_.isOn(buying ? Switch::BuyButton : Switch::SellButton))
             return false;
         (buying ? buyValueCopy_ : sellValueCopy_) =
-            state_.text(buying ? Field::lblBvalue : Field::lblSvalue);
+            state_.text(buying ? Field::BuyValue : Field::SellValue);
         open = true;
         return true;
     }
 
-    void Trade(bool buying) {
-        if (!Open(buying))
+    void trade(bool buying) {
+        if (!openDialog(buying))
             return;
-        const std::string quantity = Quantity();
+        const std::string quantity = randomQuantity();
         const std::string value = buying ? buyValueCopy_ : sellValueCopy_;
         const model::Outcome expected =
-            buying ? model::Buy(model_, quantity, value) : model::Sell(model_, quantity, value);
+            buying ? model::buy(model_, quantity, value) : model::sell(model_, quantity, value);
         int error = 0;
         try {
             if (buying)
@@ -135,14 +135,14 @@ private:
         switches_[4] = switches_[5] = expected.endTurnOn;
     }
 
-    void EndTurnIfOn() {
-        if (!state_.isOn(Switch::endturn))
+    void endTurnIfOn() {
+        if (!state_.isOn(Switch::EndTurnButton))
             return;
-        const float buy = Draw();
-        const float sell = Draw();
-        const float loss = Draw();
+        const float buy = draw();
+        const float sell = draw();
+        const float loss = draw();
         for (float r : {buy, sell, loss})
-            random_.Push(r);
+            random_.push(r);
         std::vector<std::string> messages;
         EndTurn(state_, random_, [&](const std::string& text) { messages.push_back(text); });
 
@@ -175,21 +175,21 @@ private:
         }
     }
 
-    void ExpectState() {
+    void expectState() {
         if (!inGame_)
             return;
-        ASSERT_EQ(state_.text(Field::lblMoney), std::to_string(model_.money));
-        ASSERT_EQ(state_.text(Field::lblGeckov), std::to_string(model_.stock));
-        ASSERT_EQ(state_.text(Field::lblGecko), std::to_string(model_.outgoing));
-        ASSERT_EQ(state_.text(Field::lblBvalue), std::to_string(buyValue_));
-        ASSERT_EQ(state_.text(Field::lblSvalue), std::to_string(sellValue_));
-        ASSERT_EQ(state_.text(Field::lblProfit), "0");
-        ASSERT_EQ(testing::SwitchesOf(state_), switches_);
+        ASSERT_EQ(state_.text(Field::Money), std::to_string(model_.money));
+        ASSERT_EQ(state_.text(Field::Stock), std::to_string(model_.stock));
+        ASSERT_EQ(state_.text(Field::Outgoing), std::to_string(model_.outgoing));
+        ASSERT_EQ(state_.text(Field::BuyValue), std::to_string(buyValue_));
+        ASSERT_EQ(state_.text(Field::SellValue), std::to_string(sellValue_));
+        ASSERT_EQ(state_.text(Field::Profit), "0");
+        ASSERT_EQ(testing::switchesOf(state_), switches_);
         // The pairs always agree, and End Turn is on only with at least 10 geckos.
-        ASSERT_EQ(state_.isOn(Switch::cmdBgecko), state_.isOn(Switch::buygeckomenu));
-        ASSERT_EQ(state_.isOn(Switch::cmdSgecko), state_.isOn(Switch::sellgeckomenu));
-        ASSERT_EQ(state_.isOn(Switch::endturn), state_.isOn(Switch::endturnmenu));
-        if (state_.isOn(Switch::endturn)) {
+        ASSERT_EQ(state_.isOn(Switch::BuyButton), state_.isOn(Switch::BuyMenuItem));
+        ASSERT_EQ(state_.isOn(Switch::SellButton), state_.isOn(Switch::SellMenuItem));
+        ASSERT_EQ(state_.isOn(Switch::EndTurnButton), state_.isOn(Switch::EndTurnMenuItem));
+        if (state_.isOn(Switch::EndTurnButton)) {
             ASSERT_GE(model_.stock, 10);
         }
     }
@@ -216,7 +216,7 @@ TEST(RandomPlay, LongSeededGamesFollowTheRules) {
         SCOPED_TRACE(seed);
         RandomGame game(seed);
         for (int step = 0; step < 5000; ++step) {
-            game.Step();
+            game.step();
             if (::testing::Test::HasFatalFailure())
                 return;
         }

@@ -12,7 +12,7 @@
 
 namespace velmora::model {
 
-inline std::optional<double> Parse(const std::string& text) {
+inline std::optional<double> parse(const std::string& text) {
     static const std::regex number(R"(^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))[ \t]*$)");
     std::smatch match;
     if (!std::regex_match(text, match, number))
@@ -20,7 +20,7 @@ inline std::optional<double> Parse(const std::string& text) {
     return std::strtod(match[1].str().c_str(), nullptr);
 }
 
-inline long long RoundHalfEven(double x) {
+inline long long roundHalfEven(double x) {
     const double below = std::floor(x);
     const double rest = x - below;
     const auto whole = static_cast<long long>(below);
@@ -31,7 +31,7 @@ inline long long RoundHalfEven(double x) {
     return whole % 2 == 0 ? whole : whole + 1;
 }
 
-inline bool Fits16(long long value) {
+inline bool fits16(long long value) {
     return value >= -32768 && value <= 32767;
 }
 
@@ -55,37 +55,37 @@ struct Holdings {
     long long outgoing;
 };
 
-inline Outcome Buy(const Holdings& before, const std::string& quantity, const std::string& value) {
-    const auto typed = Parse(quantity);
+inline Outcome buy(const Holdings& before, const std::string& quantity, const std::string& value) {
+    const auto typed = parse(quantity);
     if (!typed)
         return {13};
-    const long long count = RoundHalfEven(*typed);
-    if (!Fits16(count) || !Fits16(before.stock))
+    const long long count = roundHalfEven(*typed);
+    if (!fits16(count) || !fits16(before.stock))
         return {6};
-    const auto price = Parse(value);
+    const auto price = parse(value);
     if (!price)
         return {13};
-    const long long cost = RoundHalfEven(*typed * *price);
-    if (!Fits16(cost) || !Fits16(before.stock + count))
+    const long long cost = roundHalfEven(*typed * *price);
+    if (!fits16(cost) || !fits16(before.stock + count))
         return {6};
     const long long stock = before.stock + count;
     return {0, std::to_string(before.money - cost), std::to_string(stock),
             std::to_string(before.outgoing), stock >= 10};
 }
 
-inline Outcome Sell(const Holdings& before, const std::string& quantity, const std::string& value) {
-    const auto price = Parse(value);
+inline Outcome sell(const Holdings& before, const std::string& quantity, const std::string& value) {
+    const auto price = parse(value);
     if (!price)
         return {13};
-    const long long each = RoundHalfEven(*price);
-    if (!Fits16(each))
+    const long long each = roundHalfEven(*price);
+    if (!fits16(each))
         return {6};
-    const auto typed = Parse(quantity);
+    const auto typed = parse(quantity);
     if (!typed)
         return {13};
-    const long long count = RoundHalfEven(*typed);
-    if (!Fits16(count) || !Fits16(count * each) || !Fits16(before.money) || !Fits16(before.stock) ||
-        !Fits16(before.stock - count))
+    const long long count = roundHalfEven(*typed);
+    if (!fits16(count) || !fits16(count * each) || !fits16(before.money) || !fits16(before.stock) ||
+        !fits16(before.stock - count))
         return {6};
     const long long stock = before.stock - count;
     return {0, std::to_string(before.money + count * each), std::to_string(stock),

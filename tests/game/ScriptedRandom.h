@@ -13,16 +13,16 @@ class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::deque<float> values = {}) : values_(std::move(values)) {}
 
-    void Push(float value) { values_.push_back(value); }
-    void Reseed() override { ++reseeds; }
-    float Next() override {
+    void push(float value) { values_.push_back(value); }
+    void reseed() override { ++reseeds; }
+    float next() override {
         if (values_.empty())
             throw std::logic_error("the test scripted too few draws");
         const float value = values_.front();
         values_.pop_front();
         return value;
     }
-    std::size_t Left() const { return values_.size(); }
+    std::size_t left() const { return values_.size(); }
 
     int reseeds = 0;
 
@@ -31,7 +31,7 @@ private:
 };
 
 // The generator value that draws `value` out of 1..count.
-inline float ValueFor(int value, int count) {
+inline float valueFor(int value, int count) {
     return (static_cast<float>(value) - 0.5f) / static_cast<float>(count);
 }
 

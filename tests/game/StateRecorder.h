@@ -7,19 +7,19 @@
 
 namespace velmora::testing {
 
-inline const char* NameOf(Switch commandSwitch) {
+inline const char* nameOf(Switch commandSwitch) {
     switch (commandSwitch) {
-    case Switch::cmdBgecko:
+    case Switch::BuyButton:
         return "cmdBgecko";
-    case Switch::buygeckomenu:
+    case Switch::BuyMenuItem:
         return "buygeckomenu";
-    case Switch::cmdSgecko:
+    case Switch::SellButton:
         return "cmdSgecko";
-    case Switch::sellgeckomenu:
+    case Switch::SellMenuItem:
         return "sellgeckomenu";
-    case Switch::endturn:
+    case Switch::EndTurnButton:
         return "endturn";
-    case Switch::endturnmenu:
+    case Switch::EndTurnMenuItem:
         return "endturnmenu";
     }
     return "?";
@@ -29,7 +29,7 @@ inline const char* NameOf(Switch commandSwitch) {
 struct SwitchRecorder {
     explicit SwitchRecorder(MainState& state) {
         state.observe(nullptr, [this](Switch s, bool on) {
-            writes.push_back(std::string(NameOf(s)) + (on ? " on" : " off"));
+            writes.push_back(std::string(nameOf(s)) + (on ? " on" : " off"));
         });
     }
     std::vector<std::string> writes;
@@ -38,16 +38,16 @@ struct SwitchRecorder {
 // The six switches in table order: Buy button, Buy menu, Sell button, Sell menu, End Turn
 // button, End Turn menu.
 using Switches = std::vector<bool>;
-inline Switches SwitchesOf(const MainState& state) {
+inline Switches switchesOf(const MainState& state) {
     Switches result;
-    for (auto s : {Switch::cmdBgecko, Switch::buygeckomenu, Switch::cmdSgecko,
-                   Switch::sellgeckomenu, Switch::endturn, Switch::endturnmenu})
+    for (auto s : {Switch::BuyButton, Switch::BuyMenuItem, Switch::SellButton, Switch::SellMenuItem,
+                   Switch::EndTurnButton, Switch::EndTurnMenuItem})
         result.push_back(state.isOn(s));
     return result;
 }
-inline void SetSwitches(MainState& state, const Switches& values) {
-    const Switch order[] = {Switch::cmdBgecko,     Switch::buygeckomenu, Switch::cmdSgecko,
-                            Switch::sellgeckomenu, Switch::endturn,      Switch::endturnmenu};
+inline void setSwitches(MainState& state, const Switches& values) {
+    const Switch order[] = {Switch::BuyButton,    Switch::BuyMenuItem,   Switch::SellButton,
+                            Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem};
     for (std::size_t i = 0; i < values.size(); ++i)
         state.setSwitch(order[i], values[i]);
 }

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 using testing::Switches;
-using testing::SwitchesOf;
+using testing::switchesOf;
 
 // Buy on, Sell on, End Turn off: the start of a turn after geckos were left.
 const Switches kTurnStart{true, true, true, true, false, false};
@@ -23,12 +23,12 @@ struct Before {
     const char* outgoing = "0";
 };
 
-MainState StateWith(const Before& before) {
+MainState stateWith(const Before& before) {
     MainState state;
-    state.setText(Field::lblMoney, before.money);
-    state.setText(Field::lblGeckov, before.stock);
-    state.setText(Field::lblGecko, before.outgoing);
-    testing::SetSwitches(state, kTurnStart);
+    state.setText(Field::Money, before.money);
+    state.setText(Field::Stock, before.stock);
+    state.setText(Field::Outgoing, before.outgoing);
+    testing::setSwitches(state, kTurnStart);
     return state;
 }
 
@@ -45,10 +45,10 @@ struct TradeCase {
     std::optional<int> error;
 };
 
-void ExpectTrade(const TradeCase& c,
+void expectTrade(const TradeCase& c,
                  void (*trade)(MainState&, std::string_view, std::string_view)) {
     SCOPED_TRACE(c.name);
-    MainState state = StateWith(c.before);
+    MainState state = stateWith(c.before);
     std::optional<int> error;
     try {
         trade(state, c.quantity, c.value);
@@ -58,17 +58,17 @@ void ExpectTrade(const TradeCase& c,
     ASSERT_EQ(error, c.error);
     if (c.error) {
         // A failed trade writes nothing at all.
-        EXPECT_EQ(state.text(Field::lblMoney), c.before.money);
-        EXPECT_EQ(state.text(Field::lblGeckov), c.before.stock);
-        EXPECT_EQ(state.text(Field::lblGecko), c.before.outgoing);
-        EXPECT_EQ(SwitchesOf(state), kTurnStart);
+        EXPECT_EQ(state.text(Field::Money), c.before.money);
+        EXPECT_EQ(state.text(Field::Stock), c.before.stock);
+        EXPECT_EQ(state.text(Field::Outgoing), c.before.outgoing);
+        EXPECT_EQ(switchesOf(state), kTurnStart);
         return;
     }
-    EXPECT_EQ(state.text(Field::lblMoney), c.money);
-    EXPECT_EQ(state.text(Field::lblGeckov), c.stock);
-    EXPECT_EQ(state.text(Field::lblGecko), c.outgoing);
+    EXPECT_EQ(state.text(Field::Money), c.money);
+    EXPECT_EQ(state.text(Field::Stock), c.stock);
+    EXPECT_EQ(state.text(Field::Outgoing), c.outgoing);
     // Sell goes off after every trade; Buy stays on.
-    EXPECT_EQ(SwitchesOf(state), (Switches{true, true, false, false, c.endTurnOn, c.endTurnOn}));
+    EXPECT_EQ(switchesOf(state), (Switches{true, true, false, false, c.endTurnOn, c.endTurnOn}));
 }
 
 TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
@@ -98,7 +98,7 @@ TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
         {"a money that is no number", {"rich", "5"}, "5", "6", "", "", "", false, 13},
     };
     for (const auto& c : cases)
-        ExpectTrade(c, BuyGecko);
+        expectTrade(c, BuyGecko);
 }
 
 TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
@@ -129,36 +129,36 @@ TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
         {"outgoing geckos that are no number", {"700", "12", "n"}, "1", "1", "", "", "", false, 13},
     };
     for (const auto& c : cases)
-        ExpectTrade(c, SellGecko);
+        expectTrade(c, SellGecko);
 }
 
 TEST(Trades, ASaleBetweenABuyDialogsLoadAndItsConfirmationIsKept) {
-    MainState state = StateWith({"700", "12", "0"});
+    MainState state = stateWith({"700", "12", "0"});
     const std::string buyValueCopy = "6"; // taken when the Buy dialog loaded
     SellGecko(state, "5", "10");          // money 750, stock 7
     BuyGecko(state, "3", buyValueCopy);   // 750 - 18, not 700 - 18
-    EXPECT_EQ(state.text(Field::lblMoney), "732");
-    EXPECT_EQ(state.text(Field::lblGeckov), "10");
+    EXPECT_EQ(state.text(Field::Money), "732");
+    EXPECT_EQ(state.text(Field::Stock), "10");
 }
 
 TEST(Trades, APurchaseBetweenASellDialogsLoadAndItsConfirmationIsKept) {
-    MainState state = StateWith({"700", "12", "0"});
+    MainState state = stateWith({"700", "12", "0"});
     BuyGecko(state, "10", "6");  // money 640, stock 22
     SellGecko(state, "2", "10"); // 640 + 20, not 700 + 20
-    EXPECT_EQ(state.text(Field::lblMoney), "660");
-    EXPECT_EQ(state.text(Field::lblGeckov), "20");
-    EXPECT_EQ(state.text(Field::lblGecko), "2");
+    EXPECT_EQ(state.text(Field::Money), "660");
+    EXPECT_EQ(state.text(Field::Stock), "20");
+    EXPECT_EQ(state.text(Field::Outgoing), "2");
 }
 
 TEST(Trades, WriteTheSwitchesInTheirOrder) {
-    MainState buyState = StateWith({"700", "5"});
+    MainState buyState = stateWith({"700", "5"});
     testing::SwitchRecorder buys(buyState);
     BuyGecko(buyState, "1", "1");
     EXPECT_EQ(buys.writes,
               (std::vector<std::string>{"endturn on", "endturnmenu on", "cmdSgecko off",
                                         "sellgeckomenu off", "endturn off", "endturnmenu off"}));
 
-    MainState sellState = StateWith({"700", "5"});
+    MainState sellState = stateWith({"700", "5"});
     testing::SwitchRecorder sales(sellState);
     SellGecko(sellState, "1", "1");
     EXPECT_EQ(sales.writes,
@@ -167,11 +167,11 @@ TEST(Trades, WriteTheSwitchesInTheirOrder) {
 }
 
 TEST(TradeErrorMessage, NamesTheErrorAndAsksForANumber) {
-    EXPECT_EQ(TradeErrorMessage(RuntimeError(13, "Type mismatch")),
+    EXPECT_EQ(tradeErrorMessage(RuntimeError(13, "Type mismatch")),
               "Unexpected error. Error address 13 : Type mismatch. Please insert number 1-99 only");
-    EXPECT_EQ(TradeErrorMessage(RuntimeError(-7, "x")),
+    EXPECT_EQ(tradeErrorMessage(RuntimeError(-7, "x")),
               "Unexpected error. Error address -7 : x. Please insert number 1-99 only");
-    EXPECT_EQ(ErrorMessage(RuntimeError(6, "Overflow")),
+    EXPECT_EQ(errorMessage(RuntimeError(6, "Overflow")),
               "Unexpected error. Error address 6 : Overflow");
 }
 

@@ -11,27 +11,27 @@
 namespace velmora {
 namespace {
 
-using testing::ReadBytes;
+using testing::readBytes;
 using testing::TempFolder;
-using testing::WriteBytes;
+using testing::writeBytes;
 
-std::string SavedBytes(const std::string& money) {
+std::string savedBytes(const std::string& money) {
     TempFolder folder;
     MainState state;
-    state.setText(Field::lblMoney, money);
-    const auto path = PlayerFilePath(folder.path());
+    state.setText(Field::Money, money);
+    const auto path = playerFilePath(folder.path());
     SaveListToFile(path, state);
-    return ReadBytes(path);
+    return readBytes(path);
 }
 
-std::string LoadedMoney(const std::string& bytes) {
+std::string loadedMoney(const std::string& bytes) {
     TempFolder folder;
-    const auto path = PlayerFilePath(folder.path());
-    WriteBytes(path, bytes);
+    const auto path = playerFilePath(folder.path());
+    writeBytes(path, bytes);
     MainState state;
-    state.setText(Field::lblMoney, "stale");
+    state.setText(Field::Money, "stale");
     LoadListFromFile(path, state);
-    return state.text(Field::lblMoney);
+    return state.text(Field::Money);
 }
 
 TEST(SaveListToFile, WritesTheMoneyAsOneCodePageLine) {
@@ -53,18 +53,18 @@ TEST(SaveListToFile, WritesTheMoneyAsOneCodePageLine) {
          "a?b\r\n"}, // malformed UTF-8
     };
     for (const auto& [money, bytes] : cases)
-        EXPECT_EQ(SavedBytes(money), bytes) << money;
+        EXPECT_EQ(savedBytes(money), bytes) << money;
 }
 
 TEST(SaveListToFile, ReplacesTheWholeFileAndChangesNothingInTheGame) {
     TempFolder folder;
-    const auto path = PlayerFilePath(folder.path());
-    WriteBytes(path, "a much longer earlier content\r\nsecond line\r\n");
+    const auto path = playerFilePath(folder.path());
+    writeBytes(path, "a much longer earlier content\r\nsecond line\r\n");
     MainState state;
-    state.setText(Field::lblMoney, "700");
+    state.setText(Field::Money, "700");
     SaveListToFile(path, state);
-    EXPECT_EQ(ReadBytes(path), "700\r\n");
-    EXPECT_EQ(state.text(Field::lblMoney), "700");
+    EXPECT_EQ(readBytes(path), "700\r\n");
+    EXPECT_EQ(state.text(Field::Money), "700");
 }
 
 TEST(SaveListToFile, RaisesWhenTheFileCannotBeWritten) {
@@ -95,65 +95,65 @@ TEST(LoadListFromFile, TakesTheLastNonEmptyLine) {
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& [bytes, money] : cases)
-        EXPECT_EQ(LoadedMoney(bytes), money) << bytes;
+        EXPECT_EQ(loadedMoney(bytes), money) << bytes;
 }
 
 TEST(LoadListFromFile, EmptiesTheMoneyFirstAndQuietlyGivesUpOnAFileItCannotRead) {
     TempFolder folder;
     MainState state;
-    state.setText(Field::lblMoney, "1000");
+    state.setText(Field::Money, "1000");
     std::vector<std::string> writes;
     state.observe([&](Field, const std::string& text) { writes.push_back(text); }, nullptr);
 
     LoadListFromFile(folder.path() / "missing.vmf", state);
-    EXPECT_EQ(state.text(Field::lblMoney), "");
+    EXPECT_EQ(state.text(Field::Money), "");
     LoadListFromFile(folder.path(), state); // a folder opens but cannot be read
-    EXPECT_EQ(state.text(Field::lblMoney), "");
+    EXPECT_EQ(state.text(Field::Money), "");
     EXPECT_EQ(writes, (std::vector<std::string>{"", ""}));
 }
 
 TEST(LoadListFromFile, ReadsBackWhatWasSaved) {
     TempFolder folder;
-    const auto path = PlayerFilePath(folder.path());
+    const auto path = playerFilePath(folder.path());
     for (const std::string money : {"1000", "-150", "9999.5", "\xc3\xa9\xe2\x82\xac"}) {
         MainState state;
-        state.setText(Field::lblMoney, money);
+        state.setText(Field::Money, money);
         SaveListToFile(path, state);
-        state.setText(Field::lblMoney, "other");
+        state.setText(Field::Money, "other");
         LoadListFromFile(path, state);
-        EXPECT_EQ(state.text(Field::lblMoney), money);
+        EXPECT_EQ(state.text(Field::Money), money);
     }
 }
 
 TEST(LoadListFromFile, ChangesOnlyTheMoney) {
     TempFolder folder;
-    const auto path = PlayerFilePath(folder.path());
-    WriteBytes(path, "321\r\n");
+    const auto path = playerFilePath(folder.path());
+    writeBytes(path, "321\r\n");
     MainState state;
-    state.setText(Field::lblGeckov, "12");
-    state.setText(Field::Label14, "Corp");
+    state.setText(Field::Stock, "12");
+    state.setText(Field::Corporation, "Corp");
     LoadListFromFile(path, state);
-    EXPECT_EQ(state.text(Field::lblMoney), "321");
-    EXPECT_EQ(state.text(Field::lblGeckov), "12");
-    EXPECT_EQ(state.text(Field::Label14), "Corp");
+    EXPECT_EQ(state.text(Field::Money), "321");
+    EXPECT_EQ(state.text(Field::Stock), "12");
+    EXPECT_EQ(state.text(Field::Corporation), "Corp");
 }
 
 TEST(PlayerFilePath, JoinsTheFolderWithTheFileName) {
-    EXPECT_EQ(PlayerFilePath("/opt/velmora"), "/opt/velmora/player.vmf");
-    EXPECT_EQ(PlayerFilePath("/opt/velmora/"), "/opt/velmora/player.vmf");
-    EXPECT_EQ(PlayerFilePath("/"), "/player.vmf");
+    EXPECT_EQ(playerFilePath("/opt/velmora"), "/opt/velmora/player.vmf");
+    EXPECT_EQ(playerFilePath("/opt/velmora/"), "/opt/velmora/player.vmf");
+    EXPECT_EQ(playerFilePath("/"), "/player.vmf");
 }
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {
     char buffer[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", buffer, sizeof buffer - 1), 0);
-    EXPECT_EQ(ProgramFolder(), std::filesystem::path(buffer).parent_path());
+    EXPECT_EQ(programFolder(), std::filesystem::path(buffer).parent_path());
 }
 
 TEST(CodePage, MapsEveryByteToACharacterAndBack) {
     for (int byte = 1; byte < 256; ++byte) {
         const std::string original(1, static_cast<char>(byte));
-        EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(original)), original) << byte;
+        EXPECT_EQ(utf8ToCodePage(codePageToUtf8(original)), original) << byte;
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-using velmora::testing::VisibleWindow;
+using velmora::testing::visibleWindow;
 
 class InfoWindowsTest : public QObject {
     Q_OBJECT
@@ -16,13 +16,13 @@ class InfoWindowsTest : public QObject {
 private:
     std::unique_ptr<frmMain> window;
 
-    void Choose(const char* name) { velmora::testing::MainAction(*window, name)->trigger(); }
+    void choose(const char* name) { velmora::testing::mainAction(*window, name)->trigger(); }
 
 private slots:
     void init() { window = std::make_unique<frmMain>(); }
     void cleanup() {
         window.reset();
-        velmora::testing::Settle();
+        velmora::testing::settle();
     }
 
     void rulesAreTheTenLinesOfTheDesign() {
@@ -39,10 +39,10 @@ private slots:
             "7. Player will lose if his account are negative under $150 and he will declare "
             "BANKCRUPT.\r\n";
         QCOMPARE(expected.size(), 520);
-        QCOMPARE(frmHtp::RulesText(), expected);
+        QCOMPARE(frmHtp::rulesText(), expected);
 
-        Choose("mnuHtp");
-        QWidget* rules = VisibleWindow("frmHtp");
+        choose("mnuHtp");
+        QWidget* rules = visibleWindow("frmHtp");
         QVERIFY(rules);
         QCOMPARE(rules->windowTitle(), QString("How to play..."));
         QCOMPARE(rules->geometry(), QRect(220, 122, 354, 306));
@@ -54,8 +54,8 @@ private slots:
     }
 
     void closingHidesAndTheSameWindowComesBackAsLeft() {
-        Choose("mnuHtp");
-        QWidget* rules = VisibleWindow("frmHtp");
+        choose("mnuHtp");
+        QWidget* rules = visibleWindow("frmHtp");
         auto* text = rules->findChild<QPlainTextEdit*>("Text1");
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(5);
@@ -64,18 +64,18 @@ private slots:
 
         QTest::keyClick(text, Qt::Key_Return); // Enter reaches Close from the text box
         QVERIFY(!rules->isVisible());
-        Choose("mnuHtp");
-        QCOMPARE(VisibleWindow("frmHtp"), rules);
+        choose("mnuHtp");
+        QCOMPARE(visibleWindow("frmHtp"), rules);
         QCOMPARE(text->textCursor().selectedText(), QString("e objective of "));
 
         QTest::keyClick(rules, Qt::Key_Escape);
         QVERIFY(!rules->isVisible());
-        QCOMPARE(velmora::testing::TopLevelCount("frmHtp"), 1);
+        QCOMPARE(velmora::testing::topLevelCount("frmHtp"), 1);
     }
 
     void typingIntoTheRulesChangesNothing() {
-        Choose("mnuHtp");
-        auto* text = VisibleWindow("frmHtp")->findChild<QPlainTextEdit*>("Text1");
+        choose("mnuHtp");
+        auto* text = visibleWindow("frmHtp")->findChild<QPlainTextEdit*>("Text1");
         const QString before = text->toPlainText();
         text->setFocus();
         QTest::keyClicks(text, "abc");
@@ -85,8 +85,8 @@ private slots:
     }
 
     void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
-        Choose("mnuAbout");
-        QWidget* about = VisibleWindow("frmAbout");
+        choose("mnuAbout");
+        QWidget* about = visibleWindow("frmAbout");
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 0.1.1"));
@@ -97,20 +97,20 @@ private slots:
         QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
         QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
 
-        Choose("mnuAbout");
-        QCOMPARE(VisibleWindow("frmAbout"), about);
-        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 1);
+        choose("mnuAbout");
+        QCOMPARE(visibleWindow("frmAbout"), about);
+        QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 1);
 
         QTest::keyClick(about, Qt::Key_Return);
-        velmora::testing::Settle();
-        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 0);
-        Choose("mnuAbout");
-        QWidget* again = VisibleWindow("frmAbout");
+        velmora::testing::settle();
+        QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);
+        choose("mnuAbout");
+        QWidget* again = visibleWindow("frmAbout");
         QVERIFY(again);
         QCOMPARE(again->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QTest::keyClick(again, Qt::Key_Escape);
-        velmora::testing::Settle();
-        QCOMPARE(velmora::testing::TopLevelCount("frmAbout"), 0);
+        velmora::testing::settle();
+        QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);
     }
 };
 

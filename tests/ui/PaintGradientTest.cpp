@@ -12,15 +12,15 @@
 
 namespace {
 
-std::vector<GradientBand> BandsFor(double width, double height) {
+std::vector<GradientBand> bandsFor(double width, double height) {
     std::vector<GradientBand> bands;
-    PaintGradientBands(width, height, [&](const GradientBand& band) { bands.push_back(band); });
+    paintGradientBands(width, height, [&](const GradientBand& band) { bands.push_back(band); });
     return bands;
 }
 
-std::vector<int> BluesFor(double height) {
+std::vector<int> bluesFor(double height) {
     std::vector<int> blues;
-    for (const auto& band : BandsFor(100, height))
+    for (const auto& band : bandsFor(100, height))
         blues.push_back(band.blue);
     return blues;
 }
@@ -32,16 +32,16 @@ class PaintGradientTest : public QObject {
 
 private slots:
     void paintsBandsFromBlueToBlack() {
-        QCOMPARE(BluesFor(1), (std::vector<int>{255}));
-        QCOMPARE(BluesFor(2), (std::vector<int>{255, 0}));
-        QCOMPARE(BluesFor(3), (std::vector<int>{255, 85}));
-        QVERIFY(BluesFor(-15).empty());
-        QVERIFY(BluesFor(0).empty());
-        QVERIFY(BluesFor(40000).empty());
+        QCOMPARE(bluesFor(1), (std::vector<int>{255}));
+        QCOMPARE(bluesFor(2), (std::vector<int>{255, 0}));
+        QCOMPARE(bluesFor(3), (std::vector<int>{255, 85}));
+        QVERIFY(bluesFor(-15).empty());
+        QVERIFY(bluesFor(0).empty());
+        QVERIFY(bluesFor(40000).empty());
     }
 
     void coversTheClientAreaInOverlappingBands() {
-        const auto bands = BandsFor(5130, 3645);
+        const auto bands = bandsFor(5130, 3645);
         QCOMPARE(bands.size(), std::size_t{1823});
         for (std::size_t k = 0; k < bands.size(); ++k) {
             QCOMPARE(bands[k].top, static_cast<int>(2 * k) - 1);
@@ -59,7 +59,7 @@ private slots:
 
     void roundsTheLevelHalfToEven() {
         // H = 1020 steps by exactly -0.5, so the levels meet the ties 254.5 and 253.5.
-        const auto blues = BluesFor(1020);
+        const auto blues = bluesFor(1020);
         QCOMPARE(blues[1], 254); // 254.5
         QCOMPARE(blues[2], 254); // 254.0
         QCOMPARE(blues[3], 254); // 253.5
@@ -69,11 +69,11 @@ private slots:
     void eachDialogShowsTheGradientOnItsSurface() {
         velmora::testing::ScriptedRandom random;
         frmMain window(&random);
-        window.state().setSwitch(velmora::Switch::cmdBgecko, true);
-        window.state().setSwitch(velmora::Switch::cmdSgecko, true);
-        velmora::testing::MainAction(window, "mnuNgame")->trigger();
-        velmora::testing::MainButton(window, "cmdBgecko")->click();
-        velmora::testing::MainButton(window, "cmdSgecko")->click();
+        window.state().setSwitch(velmora::Switch::BuyButton, true);
+        window.state().setSwitch(velmora::Switch::SellButton, true);
+        velmora::testing::mainAction(window, "mnuNgame")->trigger();
+        velmora::testing::mainButton(window, "cmdBgecko")->click();
+        velmora::testing::mainButton(window, "cmdSgecko")->click();
 
         // Each pixel row shows the band of the unit at its top edge: 2 * floor((15p + 1) / 2).
         // The bottom rows: New Game band 1815 (d = 1.05), Buy band 743 (2.38), Sell 803 (2.2).
@@ -83,7 +83,7 @@ private slots:
             {"frmSgecko", {214, 108}, 2},
         };
         for (const auto& [name, size, bottomBlue] : cases) {
-            auto* dialog = qobject_cast<DialogWindow*>(velmora::testing::VisibleWindow(name));
+            auto* dialog = qobject_cast<DialogWindow*>(velmora::testing::visibleWindow(name));
             QVERIFY2(dialog, name);
             const QImage& surface = dialog->surface();
             QCOMPARE(surface.size(), size);

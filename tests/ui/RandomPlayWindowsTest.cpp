@@ -25,8 +25,8 @@ const char* const kForms[] = {"frmNgame", "frmBgecko", "frmSgecko", "frmHtp", "f
 class EndlessRandom final : public velmora::RandomSource {
 public:
     explicit EndlessRandom(unsigned seed) : engine_(seed) {}
-    void Reseed() override {}
-    float Next() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
+    void reseed() override {}
+    float next() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
 
 private:
     std::mt19937 engine_;
@@ -39,9 +39,9 @@ class RandomPlayWindowsTest : public QObject {
 
 private:
     std::mt19937 rng{20261221};
-    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
 
-    QList<QWidget*> OpenWindows() {
+    QList<QWidget*> openWindows() {
         QList<QWidget*> open;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->isVisible())
@@ -49,16 +49,16 @@ private:
         return open;
     }
 
-    void RandomAction(frmMain& window) {
-        const QList<QWidget*> open = OpenWindows();
-        QWidget* target = open.at(Pick(static_cast<int>(open.size())));
+    void randomAction(frmMain& window) {
+        const QList<QWidget*> open = openWindows();
+        QWidget* target = open.at(pick(static_cast<int>(open.size())));
         QApplication::setActiveWindow(target);
-        switch (Pick(8)) {
+        switch (pick(8)) {
         case 0: { // a function key on the main window
             const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
                                     Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
             QApplication::setActiveWindow(&window);
-            QTest::keyClick(&window, keys[Pick(6)]);
+            QTest::keyClick(&window, keys[pick(6)]);
             break;
         }
         case 1: { // an enabled menu item, as chosen from the menu
@@ -67,13 +67,13 @@ private:
                 if (action->isEnabled() && !action->menu() && !action->isSeparator() &&
                     action->objectName() != "mnuExit")
                     items << action;
-            items.at(Pick(static_cast<int>(items.size())))->trigger();
+            items.at(pick(static_cast<int>(items.size())))->trigger();
             break;
         }
         case 2: { // any button of any open window; disabled ones ignore the click
             const auto buttons = target->findChildren<QPushButton*>();
             if (!buttons.isEmpty())
-                QTest::mouseClick(buttons.at(Pick(static_cast<int>(buttons.size()))),
+                QTest::mouseClick(buttons.at(pick(static_cast<int>(buttons.size()))),
                                   Qt::LeftButton);
             break;
         }
@@ -81,10 +81,10 @@ private:
             const auto boxes = target->findChildren<QLineEdit*>();
             if (boxes.isEmpty())
                 break;
-            QLineEdit* box = boxes.at(Pick(static_cast<int>(boxes.size())));
+            QLineEdit* box = boxes.at(pick(static_cast<int>(boxes.size())));
             box->clear();
             const char* texts[] = {"1", "12", "99", "-5", ".5", "x", " ", "", "0", "50", "é"};
-            const QString text = QString::fromUtf8(texts[Pick(11)]);
+            const QString text = QString::fromUtf8(texts[pick(11)]);
             // QtTest types Latin letters only; others arrive as an input method would put them.
             if (text == QString::fromUtf8("é"))
                 box->insert(text);
@@ -101,35 +101,35 @@ private:
         case 6: {
             const Qt::Key letters[] = {Qt::Key_B, Qt::Key_S, Qt::Key_E};
             QApplication::setActiveWindow(&window);
-            QTest::keyClick(&window, letters[Pick(3)], Qt::AltModifier);
+            QTest::keyClick(&window, letters[pick(3)], Qt::AltModifier);
             break;
         }
         default:
             QTest::keyClick(target, Qt::Key_Tab);
             break;
         }
-        velmora::testing::Settle();
+        velmora::testing::settle();
     }
 
-    void ExpectConsistent(frmMain& window) {
+    void expectConsistent(frmMain& window) {
         for (const char* form : kForms)
-            QVERIFY2(velmora::testing::TopLevelCount(form) <= 1, form);
+            QVERIFY2(velmora::testing::topLevelCount(form) <= 1, form);
         const std::pair<Field, const char*> fields[] = {
-            {Field::lblMoney, "lblMoney"},   {Field::lblGeckov, "lblGeckov"},
-            {Field::lblGecko, "lblGecko"},   {Field::lblBvalue, "lblBvalue"},
-            {Field::lblSvalue, "lblSvalue"}, {Field::lblProfit, "lblProfit"},
-            {Field::Label14, "Label14"},     {Field::Label15, "Label15"},
-            {Field::Label16, "Label16"},     {Field::Label19, "Label19"}};
+            {Field::Money, "lblMoney"},      {Field::Stock, "lblGeckov"},
+            {Field::Outgoing, "lblGecko"},   {Field::BuyValue, "lblBvalue"},
+            {Field::SellValue, "lblSvalue"}, {Field::Profit, "lblProfit"},
+            {Field::Corporation, "Label14"}, {Field::Boss, "Label15"},
+            {Field::Email, "Label16"},       {Field::BusinessStart, "Label19"}};
         for (const auto& [field, name] : fields)
-            QCOMPARE(velmora::testing::MainCaption(window, name).toStdString(),
+            QCOMPARE(velmora::testing::mainCaption(window, name).toStdString(),
                      window.state().text(field));
-        const std::pair<Switch, const char*> buttons[] = {{Switch::cmdBgecko, "cmdBgecko"},
-                                                          {Switch::cmdSgecko, "cmdSgecko"},
-                                                          {Switch::endturn, "endturn"}};
+        const std::pair<Switch, const char*> buttons[] = {{Switch::BuyButton, "cmdBgecko"},
+                                                          {Switch::SellButton, "cmdSgecko"},
+                                                          {Switch::EndTurnButton, "endturn"}};
         for (const auto& [commandSwitch, name] : buttons)
-            QCOMPARE(velmora::testing::MainButton(window, name)->isEnabled(),
+            QCOMPARE(velmora::testing::mainButton(window, name)->isEnabled(),
                      window.state().isOn(commandSwitch));
-        QCOMPARE(window.state().text(Field::lblProfit), std::string("0"));
+        QCOMPARE(window.state().text(Field::Profit), std::string("0"));
     }
 
 private slots:
@@ -141,10 +141,10 @@ private slots:
         const int baseline = static_cast<int>(QApplication::topLevelWidgets().size());
         QSet<QString> seen;
         for (int step = 0; step < 3000; ++step) {
-            RandomAction(*window);
-            for (QWidget* open : OpenWindows())
+            randomAction(*window);
+            for (QWidget* open : openWindows())
                 seen << open->objectName();
-            ExpectConsistent(*window);
+            expectConsistent(*window);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QString("after step %1").arg(step)));
         }
@@ -155,14 +155,14 @@ private slots:
 
         // Closing every dialog leaves no widget behind but the hidden How to play window.
         for (const char* form : kForms)
-            if (QWidget* open = velmora::testing::VisibleWindow(form))
+            if (QWidget* open = velmora::testing::visibleWindow(form))
                 QTest::keyClick(open, Qt::Key_Escape);
-        velmora::testing::Settle();
+        velmora::testing::settle();
         QVERIFY(static_cast<int>(QApplication::topLevelWidgets().size()) <= baseline + 1);
         window.reset();
-        velmora::testing::Settle();
+        velmora::testing::settle();
         for (const char* form : kForms)
-            QCOMPARE(velmora::testing::TopLevelCount(form), 0);
+            QCOMPARE(velmora::testing::topLevelCount(form), 0);
     }
 
     void theBuyDialogTradesExactlyAsTheRulesOnASampleOfTexts() {
@@ -174,13 +174,13 @@ private slots:
                                "a", "1a", "é", "٣",  " 9", "9 ", "-.", "00"};
         for (const char* text : texts) {
             auto& state = window.state();
-            state.setText(Field::lblMoney, "700");
-            state.setText(Field::lblGeckov, "8");
-            state.setText(Field::lblBvalue, "7");
-            state.setSwitch(Switch::cmdBgecko, true);
+            state.setText(Field::Money, "700");
+            state.setText(Field::Stock, "8");
+            state.setText(Field::BuyValue, "7");
+            state.setSwitch(Switch::BuyButton, true);
             velmora::MainState expected;
-            expected.setText(Field::lblMoney, "700");
-            expected.setText(Field::lblGeckov, "8");
+            expected.setText(Field::Money, "700");
+            expected.setText(Field::Stock, "8");
             bool fails = false;
             try {
                 velmora::BuyGecko(expected, QString::fromUtf8(text).toStdString(), "7");
@@ -188,19 +188,19 @@ private slots:
                 fails = true;
             }
 
-            velmora::testing::MainButton(window, "cmdBgecko")->click();
-            QWidget* buy = velmora::testing::VisibleWindow("frmBgecko");
+            velmora::testing::mainButton(window, "cmdBgecko")->click();
+            QWidget* buy = velmora::testing::visibleWindow("frmBgecko");
             QVERIFY(buy);
             buy->findChild<QLineEdit*>("txtGecko")->setText(QString::fromUtf8(text));
             buy->findChild<QPushButton*>("cmdOK")->click();
-            velmora::testing::Settle();
-            QCOMPARE(velmora::testing::VisibleWindow("frmBgecko") != nullptr, fails);
-            QCOMPARE(state.text(Field::lblMoney), expected.text(Field::lblMoney));
-            QCOMPARE(state.text(Field::lblGeckov), expected.text(Field::lblGeckov));
+            velmora::testing::settle();
+            QCOMPARE(velmora::testing::visibleWindow("frmBgecko") != nullptr, fails);
+            QCOMPARE(state.text(Field::Money), expected.text(Field::Money));
+            QCOMPARE(state.text(Field::Stock), expected.text(Field::Stock));
             if (fails) {
                 ++errors;
                 buy->findChild<QPushButton*>("cmdCancel")->click();
-                velmora::testing::Settle();
+                velmora::testing::settle();
             }
         }
         QCOMPARE(answerer.texts.size(), errors);

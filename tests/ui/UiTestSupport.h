@@ -20,7 +20,7 @@ class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer() {
         timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenBox(); });
         timer_.start();
     }
 
@@ -31,7 +31,7 @@ public:
     QList<int> buttonCount;
 
 private:
-    void AnswerOpenBox() {
+    void answerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -47,14 +47,14 @@ private:
 };
 
 // The visible top-level window with this object name, if any.
-inline QWidget* VisibleWindow(const QString& name) {
+inline QWidget* visibleWindow(const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == name && widget->isVisible())
             return widget;
     return nullptr;
 }
 
-inline int TopLevelCount(const QString& name) {
+inline int topLevelCount(const QString& name) {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->objectName() == name)
@@ -63,21 +63,21 @@ inline int TopLevelCount(const QString& name) {
 }
 
 // The main window's controls, by their names.
-inline QLabel* MainLabel(frmMain& window, const char* name) {
+inline QLabel* mainLabel(frmMain& window, const char* name) {
     return window.centralWidget()->findChild<QLabel*>(name);
 }
-inline QString MainCaption(frmMain& window, const char* name) {
-    return MainLabel(window, name)->text();
+inline QString mainCaption(frmMain& window, const char* name) {
+    return mainLabel(window, name)->text();
 }
-inline QPushButton* MainButton(frmMain& window, const char* name) {
+inline QPushButton* mainButton(frmMain& window, const char* name) {
     return window.centralWidget()->findChild<QPushButton*>(name);
 }
-inline QAction* MainAction(frmMain& window, const char* name) {
+inline QAction* mainAction(frmMain& window, const char* name) {
     return window.menuBar()->findChild<QAction*>(name);
 }
 
 // Lets deleteLater() and queued work run.
-inline void Settle() {
+inline void settle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 }

@@ -12,7 +12,7 @@
 
 using velmora::testing::kLargestBelowOne;
 using velmora::testing::MessageBoxAnswerer;
-using velmora::testing::VisibleWindow;
+using velmora::testing::visibleWindow;
 
 // Whole games played through the windows as a player would, with the market scripted:
 // every turn geckos cost 1 and sell for 20, and one gecko is lost.
@@ -23,37 +23,37 @@ private:
     velmora::testing::ScriptedRandom random;
     std::unique_ptr<frmMain> window;
 
-    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
-    QPushButton* Button(const char* name) { return velmora::testing::MainButton(*window, name); }
-    void NewGame(const char* difficulty, float buyDraw, float sellDraw) {
-        random.Push(buyDraw);
-        random.Push(sellDraw);
+    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
+    QPushButton* button(const char* name) { return velmora::testing::mainButton(*window, name); }
+    void newGame(const char* difficulty, float buyDraw, float sellDraw) {
+        random.push(buyDraw);
+        random.push(sellDraw);
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_F2);
-        QWidget* dialog = VisibleWindow("frmNgame");
+        QWidget* dialog = visibleWindow("frmNgame");
         QVERIFY(dialog);
         dialog->findChild<QRadioButton*>(difficulty)->click();
         QTest::keyClick(dialog, Qt::Key_Return);
-        velmora::testing::Settle();
+        velmora::testing::settle();
         QApplication::setActiveWindow(window.get());
     }
-    void Trade(const char* button, const char* dialogName, const char* quantity) {
-        QVERIFY2(Button(button)->isEnabled(), button);
-        Button(button)->click();
-        QWidget* dialog = VisibleWindow(dialogName);
+    void trade(const char* buttonName, const char* dialogName, const char* quantity) {
+        QVERIFY2(button(buttonName)->isEnabled(), buttonName);
+        button(buttonName)->click();
+        QWidget* dialog = visibleWindow(dialogName);
         QVERIFY(dialog);
         QTest::keyClicks(dialog->findChild<QLineEdit*>("txtGecko"), quantity);
         QTest::keyClick(dialog->findChild<QLineEdit*>("txtGecko"), Qt::Key_Return);
-        velmora::testing::Settle();
-        QVERIFY(!VisibleWindow(dialogName));
+        velmora::testing::settle();
+        QVERIFY(!visibleWindow(dialogName));
     }
     void EndTurn() {
-        QVERIFY(Button("endturn")->isEnabled());
-        random.Push(0.0f);             // buy value 1
-        random.Push(kLargestBelowOne); // sell value 20
-        random.Push(0.0f);             // one gecko lost
+        QVERIFY(button("endturn")->isEnabled());
+        random.push(0.0f);             // buy value 1
+        random.push(kLargestBelowOne); // sell value 20
+        random.push(0.0f);             // one gecko lost
         QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(!Button("endturn")->isEnabled());
+        QTRY_VERIFY(!button("endturn")->isEnabled());
     }
 
 private slots:
@@ -65,56 +65,56 @@ private slots:
     }
     void cleanup() {
         window.reset();
-        velmora::testing::Settle();
+        velmora::testing::settle();
     }
 
     void playsFromANewGameToAWin() {
         MessageBoxAnswerer answerer;
-        NewGame("optEasy", 0.0f, kLargestBelowOne);
-        QCOMPARE(Caption("lblMoney"), QString("1000"));
-        Trade("cmdBgecko", "frmBgecko", "99");
-        QCOMPARE(Caption("lblMoney"), QString("901"));
+        newGame("optEasy", 0.0f, kLargestBelowOne);
+        QCOMPARE(caption("lblMoney"), QString("1000"));
+        trade("cmdBgecko", "frmBgecko", "99");
+        QCOMPARE(caption("lblMoney"), QString("901"));
         EndTurn();
         int turns = 1;
         while (answerer.texts.isEmpty() && turns < 10) {
-            QCOMPARE(Caption("lblGeckov"), QString("98"));
-            QVERIFY(Button("cmdSgecko")->isEnabled());
-            Trade("cmdSgecko", "frmSgecko", "98"); // sell first, then buy
-            QVERIFY(!Button("cmdSgecko")->isEnabled());
-            Trade("cmdBgecko", "frmBgecko", "99");
+            QCOMPARE(caption("lblGeckov"), QString("98"));
+            QVERIFY(button("cmdSgecko")->isEnabled());
+            trade("cmdSgecko", "frmSgecko", "98"); // sell first, then buy
+            QVERIFY(!button("cmdSgecko")->isEnabled());
+            trade("cmdBgecko", "frmBgecko", "99");
             EndTurn();
             ++turns;
         }
         QCOMPARE(turns, 6);
-        QCOMPARE(Caption("lblMoney"), QString("10206"));
-        QCOMPARE(Caption("lblGecko"), QString("490"));
-        QCOMPARE(Caption("lblProfit"), QString("0"));
+        QCOMPARE(caption("lblMoney"), QString("10206"));
+        QCOMPARE(caption("lblGecko"), QString("490"));
+        QCOMPARE(caption("lblProfit"), QString("0"));
         QCOMPARE(answerer.texts,
                  (QStringList{"Congratulation! You have reached the game archive. You win the "
                               "prize, a package trip to Tanjung Veruda!!",
                               "GAME OVER"}));
         for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!Button(name)->isEnabled());
+            QVERIFY(!button(name)->isEnabled());
     }
 
     void playsFromANewGameToABankruptcy() {
         MessageBoxAnswerer answerer;
-        NewGame("optHard", kLargestBelowOne, 0.0f);
-        QCOMPARE(Caption("lblMoney"), QString("500"));
-        QCOMPARE(Caption("lblBvalue"), QString("20"));
-        Trade("cmdBgecko", "frmBgecko", "99");
-        QCOMPARE(Caption("lblMoney"), QString("-1480"));
+        newGame("optHard", kLargestBelowOne, 0.0f);
+        QCOMPARE(caption("lblMoney"), QString("500"));
+        QCOMPARE(caption("lblBvalue"), QString("20"));
+        trade("cmdBgecko", "frmBgecko", "99");
+        QCOMPARE(caption("lblMoney"), QString("-1480"));
         EndTurn();
         QCOMPARE(answerer.texts,
                  QStringList{"Your account massively red. You are declare BANKCRUPT!!"});
         for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!Button(name)->isEnabled());
-        QCOMPARE(Caption("lblProfit"), QString("0"));
+            QVERIFY(!button(name)->isEnabled());
+        QCOMPARE(caption("lblProfit"), QString("0"));
 
         // Only a new game starts play again.
-        NewGame("optMedium", 0.5f, 0.5f);
-        QCOMPARE(Caption("lblMoney"), QString("700"));
-        QVERIFY(Button("cmdBgecko")->isEnabled());
+        newGame("optMedium", 0.5f, 0.5f);
+        QCOMPARE(caption("lblMoney"), QString("700"));
+        QVERIFY(button("cmdBgecko")->isEnabled());
     }
 };
 

@@ -18,7 +18,7 @@ using velmora::Field;
 using velmora::Switch;
 using velmora::testing::MessageBoxAnswerer;
 using velmora::testing::ScriptedRandom;
-using velmora::testing::VisibleWindow;
+using velmora::testing::visibleWindow;
 
 class frmMainTest : public QObject {
     Q_OBJECT
@@ -27,11 +27,11 @@ private:
     std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<frmMain> window;
 
-    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
-    QPushButton* Button(const char* name) { return velmora::testing::MainButton(*window, name); }
-    QAction* Action(const char* name) { return velmora::testing::MainAction(*window, name); }
+    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
+    QPushButton* button(const char* name) { return velmora::testing::mainButton(*window, name); }
+    QAction* action(const char* name) { return velmora::testing::mainAction(*window, name); }
 
-    void ShowActive() {
+    void showActive() {
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -44,7 +44,7 @@ private slots:
     }
     void cleanup() {
         window.reset();
-        velmora::testing::Settle();
+        velmora::testing::settle();
     }
 
     void startsWithTheInitialStateAndEverySwitchOff() {
@@ -52,20 +52,20 @@ private slots:
         window = std::make_unique<frmMain>(random.get());
         for (const char* name :
              {"lblMoney", "lblGeckov", "lblGecko", "lblBvalue", "lblSvalue", "lblProfit"})
-            QCOMPARE(Caption(name), QString("0"));
+            QCOMPARE(caption(name), QString("0"));
         for (const char* name : {"Label14", "Label15", "Label16"})
-            QCOMPARE(Caption(name), QString());
+            QCOMPARE(caption(name), QString());
         // The business start is the load step's moment, in the system's short date and a
         // time of day with seconds.
-        const QString start = Caption("Label19");
+        const QString start = caption("Label19");
         QVERIFY2(start.contains(QLocale::system().toString(before.date(), QLocale::ShortFormat)),
                  qPrintable(start));
         QVERIFY2(QRegularExpression("\\d:\\d\\d:\\d\\d").match(start).hasMatch(),
                  qPrintable(start));
         for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!Button(name)->isEnabled());
+            QVERIFY(!button(name)->isEnabled());
         for (const char* name : {"sellgeckomenu", "buygeckomenu", "endturnmenu"})
-            QVERIFY(!Action(name)->isEnabled());
+            QVERIFY(!action(name)->isEnabled());
         QCOMPARE(window->windowTitle(), QString("Velmora Trial Version 1.0"));
         QCOMPARE(window->centralWidget()->size(), QSize(424, 443));
         QVERIFY(!window->windowIcon().isNull());
@@ -94,13 +94,13 @@ private slots:
             {"mnuAbout", "&About", {}, true},
         };
         for (const Item& item : items) {
-            QAction* action = Action(item.name);
-            QVERIFY2(action, item.name);
-            QCOMPARE(action->text(), QString(item.text));
-            QCOMPARE(action->shortcut(), item.shortcut);
-            QCOMPARE(action->isEnabled(), item.enabled);
+            QAction* menuItem = action(item.name);
+            QVERIFY2(menuItem, item.name);
+            QCOMPARE(menuItem->text(), QString(item.text));
+            QCOMPARE(menuItem->shortcut(), item.shortcut);
+            QCOMPARE(menuItem->isEnabled(), item.enabled);
         }
-        QVERIFY(Action("horbar")->isSeparator());
+        QVERIFY(action("horbar")->isSeparator());
         QStringList titles;
         for (QAction* menu : window->menuBar()->actions())
             titles << menu->text();
@@ -108,27 +108,27 @@ private slots:
     }
 
     void functionKeysOpenTheirWindowsAndDisabledOnesDoNothing() {
-        ShowActive();
+        showActive();
         QTest::keyClick(window.get(), Qt::Key_F2);
-        QVERIFY(VisibleWindow("frmNgame"));
+        QVERIFY(visibleWindow("frmNgame"));
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_F1);
-        QVERIFY(VisibleWindow("frmHtp"));
+        QVERIFY(visibleWindow("frmHtp"));
 
         QApplication::setActiveWindow(window.get());
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (const char* name : {"mnuOgame", "mnuSgame", "mnuSpeed", "mnuBclass"})
-            spies << std::make_shared<QSignalSpy>(Action(name), &QAction::triggered);
-        window->state().setText(Field::lblMoney, "1234");
+            spies << std::make_shared<QSignalSpy>(action(name), &QAction::triggered);
+        window->state().setText(Field::Money, "1234");
         for (auto key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6})
             QTest::keyClick(window.get(), key);
         for (const auto& spy : spies)
             QCOMPARE(spy->count(), 0);
-        QCOMPARE(Caption("lblMoney"), QString("1234"));
+        QCOMPARE(caption("lblMoney"), QString("1234"));
     }
 
     void exitHasF9AndEndsTheEventLoop() {
-        ShowActive();
+        showActive();
         QTimer::singleShot(0, [this] { QTest::keyClick(window.get(), Qt::Key_F9); });
         QTimer failsafe;
         failsafe.setSingleShot(true);
@@ -143,52 +143,52 @@ private slots:
     }
 
     void mirrorsEverySwitchInItsControl() {
-        const std::pair<Switch, const char*> buttons[] = {{Switch::cmdBgecko, "cmdBgecko"},
-                                                          {Switch::cmdSgecko, "cmdSgecko"},
-                                                          {Switch::endturn, "endturn"}};
-        const std::pair<Switch, const char*> actions[] = {{Switch::buygeckomenu, "buygeckomenu"},
-                                                          {Switch::sellgeckomenu, "sellgeckomenu"},
-                                                          {Switch::endturnmenu, "endturnmenu"}};
+        const std::pair<Switch, const char*> buttons[] = {{Switch::BuyButton, "cmdBgecko"},
+                                                          {Switch::SellButton, "cmdSgecko"},
+                                                          {Switch::EndTurnButton, "endturn"}};
+        const std::pair<Switch, const char*> actions[] = {{Switch::BuyMenuItem, "buygeckomenu"},
+                                                          {Switch::SellMenuItem, "sellgeckomenu"},
+                                                          {Switch::EndTurnMenuItem, "endturnmenu"}};
         for (bool on : {true, false}) {
             for (const auto& [commandSwitch, name] : buttons) {
                 window->state().setSwitch(commandSwitch, on);
-                QCOMPARE(Button(name)->isEnabled(), on);
+                QCOMPARE(button(name)->isEnabled(), on);
             }
             for (const auto& [commandSwitch, name] : actions) {
                 window->state().setSwitch(commandSwitch, on);
-                QCOMPARE(Action(name)->isEnabled(), on);
+                QCOMPARE(action(name)->isEnabled(), on);
             }
         }
-        window->state().setText(Field::Label14, "Corp");
-        QCOMPARE(Caption("Label14"), QString("Corp"));
+        window->state().setText(Field::Corporation, "Corp");
+        QCOMPARE(caption("Label14"), QString("Corp"));
     }
 
     void accessKeysPressOnlyEnabledButtons() {
-        ShowActive();
+        showActive();
         QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
         QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
         QTest::qWait(300);
-        QVERIFY(!VisibleWindow("frmBgecko"));
-        QVERIFY(!VisibleWindow("frmSgecko"));
+        QVERIFY(!visibleWindow("frmBgecko"));
+        QVERIFY(!visibleWindow("frmSgecko"));
 
-        window->state().setSwitch(Switch::cmdBgecko, true);
+        window->state().setSwitch(Switch::BuyButton, true);
         QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
-        QTRY_VERIFY(VisibleWindow("frmBgecko"));
+        QTRY_VERIFY(visibleWindow("frmBgecko"));
     }
 
     void showingALoadedDialogOnlyRaisesIt() {
-        window->state().setText(Field::lblMoney, "700");
-        window->state().setSwitch(Switch::cmdBgecko, true);
-        Button("cmdBgecko")->click();
-        QWidget* buy = VisibleWindow("frmBgecko");
+        window->state().setText(Field::Money, "700");
+        window->state().setSwitch(Switch::BuyButton, true);
+        button("cmdBgecko")->click();
+        QWidget* buy = visibleWindow("frmBgecko");
         QVERIFY(buy);
         QTest::keyClicks(buy->findChild<QLineEdit*>("txtGecko"), "3");
 
-        window->state().setText(Field::lblMoney, "650");
-        Action("buygeckomenu")->setEnabled(true);
-        Action("buygeckomenu")->trigger();
-        QCOMPARE(VisibleWindow("frmBgecko"), buy);
-        QCOMPARE(velmora::testing::TopLevelCount("frmBgecko"), 1);
+        window->state().setText(Field::Money, "650");
+        action("buygeckomenu")->setEnabled(true);
+        action("buygeckomenu")->trigger();
+        QCOMPARE(visibleWindow("frmBgecko"), buy);
+        QCOMPARE(velmora::testing::topLevelCount("frmBgecko"), 1);
         QCOMPARE(buy->findChild<QLabel*>("lblMoney")->text(), QString("700"));
         QCOMPARE(buy->findChild<QLineEdit*>("txtGecko")->text(), QString("3"));
     }
@@ -198,19 +198,19 @@ private slots:
         for (bool fromMenu : {false, true}) {
             window = std::make_unique<frmMain>(random.get());
             auto& state = window->state();
-            state.setText(Field::lblMoney, "700");
-            state.setText(Field::lblGeckov, "12");
-            state.setSwitch(Switch::endturn, true);
-            state.setSwitch(Switch::endturnmenu, true);
+            state.setText(Field::Money, "700");
+            state.setText(Field::Stock, "12");
+            state.setSwitch(Switch::EndTurnButton, true);
+            state.setSwitch(Switch::EndTurnMenuItem, true);
             for (float r : {0.42f, 0.77f, 0.35f})
-                random->Push(r);
+                random->push(r);
             if (fromMenu)
-                Action("endturnmenu")->trigger();
+                action("endturnmenu")->trigger();
             else
-                Button("endturn")->click();
-            results << QStringList{Caption("lblBvalue"), Caption("lblSvalue"), Caption("lblGeckov"),
-                                   Button("endturn")->isEnabled() ? "on" : "off",
-                                   Action("sellgeckomenu")->isEnabled() ? "on" : "off"}
+                button("endturn")->click();
+            results << QStringList{caption("lblBvalue"), caption("lblSvalue"), caption("lblGeckov"),
+                                   button("endturn")->isEnabled() ? "on" : "off",
+                                   action("sellgeckomenu")->isEnabled() ? "on" : "off"}
                            .join('/');
         }
         QCOMPARE(results.at(0), QString("9/16/8/off/on"));
@@ -223,16 +223,16 @@ private slots:
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget())
-                seenBehindBoxes << Caption("lblGeckov");
+                seenBehindBoxes << caption("lblGeckov");
         });
         watcher.start(1);
         auto& state = window->state();
-        state.setText(Field::lblMoney, "10000");
-        state.setText(Field::lblGeckov, "3");
-        state.setSwitch(Switch::endturn, true);
+        state.setText(Field::Money, "10000");
+        state.setText(Field::Stock, "3");
+        state.setSwitch(Switch::EndTurnButton, true);
         for (float r : {0.0f, 0.0f, 0.95f})
-            random->Push(r);
-        Button("endturn")->click();
+            random->push(r);
+        button("endturn")->click();
         QCOMPARE(
             answerer.texts,
             (QStringList{"Congratulation! You have reached the game archive. You win the "
@@ -245,29 +245,29 @@ private slots:
         QVERIFY(!seenBehindBoxes.isEmpty());
         QCOMPARE(seenBehindBoxes.first(), QString("-7"));
         for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!Button(name)->isEnabled());
+            QVERIFY(!button(name)->isEnabled());
     }
 
     void reportsAMoneyTextThatIsNoNumberAndGoesOn() {
         MessageBoxAnswerer answerer;
         auto& state = window->state();
-        state.setText(Field::lblMoney, "lots");
-        state.setText(Field::lblGeckov, "12");
-        state.setSwitch(Switch::endturn, true);
+        state.setText(Field::Money, "lots");
+        state.setText(Field::Stock, "12");
+        state.setSwitch(Switch::EndTurnButton, true);
         for (float r : {0.0f, 0.0f, 0.0f})
-            random->Push(r);
-        Button("endturn")->click();
+            random->push(r);
+        button("endturn")->click();
         QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type mismatch"});
-        QCOMPARE(Caption("lblGeckov"), QString("11"));
+        QCOMPARE(caption("lblGeckov"), QString("11"));
         QVERIFY(window->isEnabled());
     }
 
     void keepsTheFocusOrderOfTheDesign() {
         auto& state = window->state();
-        for (Switch s : {Switch::cmdSgecko, Switch::cmdBgecko, Switch::endturn})
+        for (Switch s : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
             state.setSwitch(s, true);
-        ShowActive();
-        Button("cmdSgecko")->setFocus();
+        showActive();
+        button("cmdSgecko")->setFocus();
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

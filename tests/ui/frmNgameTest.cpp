@@ -15,7 +15,7 @@
 using velmora::Field;
 using velmora::Switch;
 using velmora::testing::ScriptedRandom;
-using velmora::testing::VisibleWindow;
+using velmora::testing::visibleWindow;
 
 class frmNgameTest : public QObject {
     Q_OBJECT
@@ -24,13 +24,13 @@ private:
     std::unique_ptr<ScriptedRandom> random;
     std::unique_ptr<frmMain> window;
 
-    QWidget* Open() {
-        random->Push(velmora::testing::ValueFor(7, 20));
-        random->Push(velmora::testing::ValueFor(12, 20));
-        velmora::testing::MainAction(*window, "mnuNgame")->trigger();
-        return VisibleWindow("frmNgame");
+    QWidget* open() {
+        random->push(velmora::testing::valueFor(7, 20));
+        random->push(velmora::testing::valueFor(12, 20));
+        velmora::testing::mainAction(*window, "mnuNgame")->trigger();
+        return visibleWindow("frmNgame");
     }
-    QString Caption(const char* name) { return velmora::testing::MainCaption(*window, name); }
+    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
 
 private slots:
     void init() {
@@ -39,11 +39,11 @@ private slots:
     }
     void cleanup() {
         window.reset();
-        velmora::testing::Settle();
+        velmora::testing::settle();
     }
 
     void opensWithItsDefaultsAtItsPlace() {
-        QWidget* dialog = Open();
+        QWidget* dialog = open();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QString("New Game..."));
         QCOMPARE(dialog->geometry(), QRect(236, 194, 342, 243));
@@ -61,59 +61,59 @@ private slots:
         const std::tuple<const char*, const char*> cases[] = {
             {"optEasy", "1000"}, {"optMedium", "700"}, {"optHard", "500"}};
         for (const auto& [option, money] : cases) {
-            QWidget* dialog = Open();
+            QWidget* dialog = open();
             dialog->findChild<QRadioButton*>(option)->click();
             QTest::keyClick(dialog->findChild<QLineEdit*>("txtEmail"), Qt::Key_Return);
-            velmora::testing::Settle();
-            QVERIFY(!VisibleWindow("frmNgame"));
-            QCOMPARE(Caption("lblMoney"), QString(money));
-            QCOMPARE(Caption("Label14"), QString("Velmora Inc."));
-            QCOMPARE(Caption("lblBvalue"), QString("7"));
-            QCOMPARE(Caption("lblSvalue"), QString("12"));
-            QCOMPARE(Caption("lblGeckov"), QString("0"));
-            QVERIFY(velmora::testing::MainButton(*window, "cmdBgecko")->isEnabled());
-            QVERIFY(!velmora::testing::MainButton(*window, "cmdSgecko")->isEnabled());
+            velmora::testing::settle();
+            QVERIFY(!visibleWindow("frmNgame"));
+            QCOMPARE(caption("lblMoney"), QString(money));
+            QCOMPARE(caption("Label14"), QString("Velmora Inc."));
+            QCOMPARE(caption("lblBvalue"), QString("7"));
+            QCOMPARE(caption("lblSvalue"), QString("12"));
+            QCOMPARE(caption("lblGeckov"), QString("0"));
+            QVERIFY(velmora::testing::mainButton(*window, "cmdBgecko")->isEnabled());
+            QVERIFY(!velmora::testing::mainButton(*window, "cmdSgecko")->isEnabled());
         }
     }
 
     void acceptsAnEmptyProfile() {
-        QWidget* dialog = Open();
+        QWidget* dialog = open();
         for (const char* name : {"txtCorpname", "txtBossname", "txtEmail"})
             dialog->findChild<QLineEdit*>(name)->clear();
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         for (const char* name : {"Label14", "Label15", "Label16"})
-            QCOMPARE(Caption(name), QString());
+            QCOMPARE(caption(name), QString());
     }
 
     void cancelChangesNothingAndTheNextOpeningHasTheDefaultsAgain() {
-        window->state().setText(Field::lblMoney, "321");
-        window->state().setSwitch(Switch::endturn, true);
-        QWidget* dialog = Open();
+        window->state().setText(Field::Money, "321");
+        window->state().setSwitch(Switch::EndTurnButton, true);
+        QWidget* dialog = open();
         dialog->findChild<QLineEdit*>("txtCorpname")->setText("Other");
         dialog->findChild<QRadioButton*>("optHard")->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
-        velmora::testing::Settle();
-        QVERIFY(!VisibleWindow("frmNgame"));
-        QCOMPARE(velmora::testing::TopLevelCount("frmNgame"), 0);
-        QCOMPARE(Caption("lblMoney"), QString("321"));
-        QVERIFY(window->state().isOn(Switch::endturn));
+        velmora::testing::settle();
+        QVERIFY(!visibleWindow("frmNgame"));
+        QCOMPARE(velmora::testing::topLevelCount("frmNgame"), 0);
+        QCOMPARE(caption("lblMoney"), QString("321"));
+        QVERIFY(window->state().isOn(Switch::EndTurnButton));
         QCOMPARE(random->reseeds, 0);
 
-        dialog = Open();
+        dialog = open();
         QCOMPARE(dialog->findChild<QLineEdit*>("txtCorpname")->text(), QString("Velmora Inc."));
         QVERIFY(dialog->findChild<QRadioButton*>("optEasy")->isChecked());
     }
 
     void okSwitchesEndTurnOff() {
-        window->state().setSwitch(Switch::endturn, true);
-        window->state().setSwitch(Switch::endturnmenu, true);
-        Open()->findChild<QPushButton*>("cmdNgokbtn")->click();
-        QVERIFY(!velmora::testing::MainButton(*window, "endturn")->isEnabled());
-        QVERIFY(!velmora::testing::MainAction(*window, "endturnmenu")->isEnabled());
+        window->state().setSwitch(Switch::EndTurnButton, true);
+        window->state().setSwitch(Switch::EndTurnMenuItem, true);
+        open()->findChild<QPushButton*>("cmdNgokbtn")->click();
+        QVERIFY(!velmora::testing::mainButton(*window, "endturn")->isEnabled());
+        QVERIFY(!velmora::testing::mainAction(*window, "endturnmenu")->isEnabled());
     }
 
     void focusMovesThroughTheDifficultyGroupAsOneStop() {
-        QWidget* dialog = Open();
+        QWidget* dialog = open();
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -136,9 +136,9 @@ private slots:
     }
 
     void showingItAgainKeepsWhatWasTyped() {
-        QWidget* dialog = Open();
+        QWidget* dialog = open();
         dialog->findChild<QLineEdit*>("txtBossname")->setText("Someone");
-        QWidget* again = Open();
+        QWidget* again = open();
         QCOMPARE(again, dialog);
         QCOMPARE(again->findChild<QLineEdit*>("txtBossname")->text(), QString("Someone"));
     }
