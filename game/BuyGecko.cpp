@@ -19,14 +19,10 @@ void BuyGecko(MainState& state, std::string_view quantityText, std::string_view 
     state.setText(Field::Stock, NumberToText(newStock));
     state.setText(Field::Money, NumberToText(newMoney));
 
-    state.setSwitch(Switch::EndTurnButton, true);
-    state.setSwitch(Switch::EndTurnMenuItem, true);
-    state.setSwitch(Switch::SellButton, false);
-    state.setSwitch(Switch::SellMenuItem, false);
-    if (!(TextToNumber(state.text(Field::Stock)) > 9)) {
-        state.setSwitch(Switch::EndTurnButton, false);
-        state.setSwitch(Switch::EndTurnMenuItem, false);
-    }
+    setCommand(state, Command::EndTurn, true);
+    setCommand(state, Command::Sell, false);
+    if (!(TextToNumber(state.text(Field::Stock)) > 9))
+        setCommand(state, Command::EndTurn, false);
 }
 
 } // namespace velmora

@@ -8,19 +8,17 @@ namespace velmora {
 
 void EndTurn(MainState& state, RandomSource& random, const ShowMessage& showMessage) {
     random.reseed();
-    auto& draws = state.lastDraws();
-    draws.buyValue = drawFromOneTo(random, 20);
+    const LastDraws& draws = state.lastDraws();
+    state.setLastDraw(Draw::BuyValue, drawFromOneTo(random, 20));
     state.setText(Field::BuyValue, NumberToText(draws.buyValue));
-    draws.sellValue = drawFromOneTo(random, 20);
+    state.setLastDraw(Draw::SellValue, drawFromOneTo(random, 20));
     state.setText(Field::SellValue, NumberToText(draws.sellValue));
-    draws.loss = drawFromOneTo(random, 10);
+    state.setLastDraw(Draw::Loss, drawFromOneTo(random, 10));
     // The stock may go below zero; the negative-stock test below judges it.
     state.setText(Field::Stock, NumberToText(TextToNumber(state.text(Field::Stock)) - draws.loss));
 
-    state.setSwitch(Switch::EndTurnButton, false);
-    state.setSwitch(Switch::EndTurnMenuItem, false);
-    state.setSwitch(Switch::SellButton, true);
-    state.setSwitch(Switch::SellMenuItem, true);
+    setCommand(state, Command::EndTurn, false);
+    setCommand(state, Command::Sell, true);
 
     // Three independent tests: each one that holds shows its message.
     if (TextToNumber(state.text(Field::Money)) >= 10000) {
@@ -37,10 +35,8 @@ void EndTurn(MainState& state, RandomSource& random, const ShowMessage& showMess
         showMessage("You are cheating! You cannot sell more than you have.");
         switchAllOff(state);
     }
-    if (TextToNumber(state.text(Field::Stock)) <= 0) {
-        state.setSwitch(Switch::SellButton, false);
-        state.setSwitch(Switch::SellMenuItem, false);
-    }
+    if (TextToNumber(state.text(Field::Stock)) <= 0)
+        setCommand(state, Command::Sell, false);
 }
 
 } // namespace velmora

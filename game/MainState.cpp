@@ -1,5 +1,7 @@
 #include "MainState.h"
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -29,8 +31,9 @@ const std::string& MainState::text(Field field) const {
 
 void MainState::setText(Field field, std::string text) {
     texts_[indexOf(field)] = std::move(text);
-    for (const auto& observer : fieldObservers_)
-        observer(field, texts_[indexOf(field)]);
+    for (const auto& [id, observer] : observers_)
+        if (observer.onText)
+            observer.onText(field, texts_[indexOf(field)]);
 }
 
 bool MainState::isOn(Switch commandSwitch) const {
@@ -39,15 +42,66 @@ bool MainState::isOn(Switch commandSwitch) const {
 
 void MainState::setSwitch(Switch commandSwitch, bool on) {
     switches_[indexOf(commandSwitch)] = on;
-    for (const auto& observer : switchObservers_)
-        observer(commandSwitch, on);
+    for (const auto& [id, observer] : observers_)
+        if (observer.onSwitch)
+            observer.onSwitch(commandSwitch, on);
 }
 
-void MainState::observe(FieldObserver onField, SwitchObserver onSwitch) {
-    if (onField)
-        fieldObservers_.push_back(std::move(onField));
-    if (onSwitch)
-        switchObservers_.push_back(std::move(onSwitch));
+void MainState::setLastDraw(Draw draw, std::int16_t value) {
+    switch (draw) {
+    case Draw::BuyValue:
+        lastDraws_.buyValue = value;
+        break;
+    case Draw::SellValue:
+        lastDraws_.sellValue = value;
+        break;
+    case Draw::Loss:
+        lastDraws_.loss = value;
+        break;
+    }
+    for (const auto& [id, observer] : observers_)
+        if (observer.onDraw)
+            observer.onDraw(draw, value);
+}
+
+MainState::Subscription MainState::observe(Observer observer) {
+    const int id = nextObserverId_++;
+    observers_.emplace(id, std::move(observer));
+    return Subscription(this, id);
+}
+
+MainState::Subscription::Subscription(Subscription&& other) noexcept
+    : state_(std::exchange(other.state_, nullptr)), id_(other.id_) {}
+
+MainState::Subscription& MainState::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        if (state_)
+            state_->observers_.erase(id_);
+        state_ = std::exchange(other.state_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+MainState::Subscription::~Subscription() {
+    if (state_)
+        state_->observers_.erase(id_);
+}
+
+void setCommand(MainState& state, Command command, bool on) {
+    const auto [button, menuItem] = [command] {
+        switch (command) {
+        case Command::Buy:
+            return std::pair{Switch::BuyButton, Switch::BuyMenuItem};
+        case Command::Sell:
+            return std::pair{Switch::SellButton, Switch::SellMenuItem};
+        case Command::EndTurn:
+            break;
+        }
+        return std::pair{Switch::EndTurnButton, Switch::EndTurnMenuItem};
+    }();
+    state.setSwitch(button, on);
+    state.setSwitch(menuItem, on);
 }
 
 void switchAllOff(MainState& state) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
 namespace velmora {
+
+class MainState;
 
 // The value fields of the game, each held as the text the main window shows.
 enum class Field {
@@ -33,7 +35,20 @@ enum class Switch {
     EndTurnMenuItem,
 };
 inline constexpr std::size_t kSwitchCount = 6;
+inline constexpr std::array<Switch, kSwitchCount> kAllSwitches{
+    Switch::BuyButton,    Switch::BuyMenuItem,   Switch::SellButton,
+    Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem};
 
+// The three commands, each run by a button and a menu item.
+enum class Command { Buy, Sell, EndTurn };
+
+// Switches a command's button, then its menu item.
+void setCommand(MainState& state, Command command, bool on);
+// Game ends switch everything off, in this order.
+void switchAllOff(MainState& state);
+
+// The last draws of an end of turn, kept as numbers beside the texts.
+enum class Draw { BuyValue, SellValue, Loss };
 struct LastDraws {
     std::int16_t buyValue = 0;
     std::int16_t sellValue = 0;
@@ -44,8 +59,33 @@ struct LastDraws {
 // Every write is reported to the observers at once, one call per write, in order.
 class MainState {
 public:
-    using FieldObserver = std::function<void(Field, const std::string&)>;
-    using SwitchObserver = std::function<void(Switch, bool)>;
+    // Any of the three may be empty.
+    struct Observer {
+        using OnText = std::function<void(Field, const std::string&)>;
+        using OnSwitch = std::function<void(Switch, bool)>;
+        using OnDraw = std::function<void(Draw, std::int16_t)>;
+        Observer(OnText text = {}, OnSwitch commandSwitch = {}, OnDraw draw = {})
+            : onText(std::move(text)), onSwitch(std::move(commandSwitch)), onDraw(std::move(draw)) {
+        }
+        OnText onText;
+        OnSwitch onSwitch;
+        OnDraw onDraw;
+    };
+
+    // Ends its observation when destroyed; it must not outlive the state.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription();
+
+    private:
+        friend class MainState;
+        Subscription(MainState* state, int id) : state_(state), id_(id) {}
+        MainState* state_ = nullptr;
+        int id_ = 0;
+    };
 
     MainState();
 
@@ -55,20 +95,17 @@ public:
     bool isOn(Switch commandSwitch) const;
     void setSwitch(Switch commandSwitch, bool on);
 
-    LastDraws& lastDraws() { return lastDraws_; }
     const LastDraws& lastDraws() const { return lastDraws_; }
+    void setLastDraw(Draw draw, std::int16_t value);
 
-    void observe(FieldObserver onField, SwitchObserver onSwitch);
+    [[nodiscard]] Subscription observe(Observer observer);
 
 private:
     std::array<std::string, kFieldCount> texts_;
     std::array<bool, kSwitchCount> switches_;
     LastDraws lastDraws_;
-    std::vector<FieldObserver> fieldObservers_;
-    std::vector<SwitchObserver> switchObservers_;
+    std::map<int, Observer> observers_; // by id, so in the order they subscribed
+    int nextObserverId_ = 1;
 };
-
-// Game ends switch everything off, in this order.
-void switchAllOff(MainState& state);
 
 } // namespace velmora

@@ -21,5 +21,10 @@ private:
 
 inline constexpr std::int32_t kOverflowError = 6;
 inline constexpr std::int32_t kTypeMismatchError = 13;
+inline constexpr std::int32_t kInternalError = 51;
+inline constexpr std::int32_t kDiskFullError = 61;
+inline constexpr std::int32_t kPermissionDeniedError = 70;
+inline constexpr std::int32_t kPathFileAccessError = 75;
+inline constexpr std::int32_t kPathNotFoundError = 76;
 
 } // namespace velmora

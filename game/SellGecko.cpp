@@ -22,14 +22,10 @@ void SellGecko(MainState& state, std::string_view quantityText, std::string_view
     state.setText(Field::Stock, NumberToText(newStock));
     state.setText(Field::Outgoing, NumberToText(newOutgoing));
 
-    state.setSwitch(Switch::EndTurnButton, true);
-    state.setSwitch(Switch::EndTurnMenuItem, true);
-    if (!(TextToNumber(state.text(Field::Stock)) > 9)) {
-        state.setSwitch(Switch::EndTurnButton, false);
-        state.setSwitch(Switch::EndTurnMenuItem, false);
-    }
-    state.setSwitch(Switch::SellButton, false);
-    state.setSwitch(Switch::SellMenuItem, false);
+    setCommand(state, Command::EndTurn, true);
+    if (!(TextToNumber(state.text(Field::Stock)) > 9))
+        setCommand(state, Command::EndTurn, false);
+    setCommand(state, Command::Sell, false);
 }
 
 } // namespace velmora

@@ -21,6 +21,7 @@ void StartNewGame(MainState& state, RandomSource& random, const std::string& cor
     if (difficulty == Difficulty::Hard)
         state.setText(Field::Money, "500");
 
+    // Not in pairs: the switches are written in this order.
     state.setSwitch(Switch::BuyButton, true);
     state.setSwitch(Switch::SellButton, true);
     state.setSwitch(Switch::EndTurnButton, false);
@@ -34,10 +35,8 @@ void StartNewGame(MainState& state, RandomSource& random, const std::string& cor
     const std::int16_t sellDraw = drawFromOneTo(random, 20);
     state.setText(Field::SellValue, NumberToText(sellDraw));
 
-    if (TextToNumber(state.text(Field::Stock)) <= 0) {
-        state.setSwitch(Switch::SellButton, false);
-        state.setSwitch(Switch::SellMenuItem, false);
-    }
+    if (TextToNumber(state.text(Field::Stock)) <= 0)
+        setCommand(state, Command::Sell, false);
 }
 
 } // namespace velmora

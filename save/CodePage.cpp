@@ -14,7 +14,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(51, "Internal error: no converter for the code page");
+            throw RuntimeError(kInternalError, "Internal error: no converter for the code page");
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;

@@ -20,15 +20,15 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 RuntimeError fileError(int error) {
     switch (error) {
     case ENOSPC:
-        return RuntimeError(61, "Disk full");
+        return RuntimeError(kDiskFullError, "Disk full");
     case ENOENT:
-        return RuntimeError(76, "Path not found");
+        return RuntimeError(kPathNotFoundError, "Path not found");
     case EACCES:
     case EROFS:
     case EPERM:
-        return RuntimeError(70, "Permission denied");
+        return RuntimeError(kPermissionDeniedError, "Permission denied");
     default:
-        return RuntimeError(75, "Path/File access error");
+        return RuntimeError(kPathFileAccessError, "Path/File access error");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/EndTurn.h"
+#include "game/ShowMessage.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogWindow.h"
-#include "game/EndTurn.h"
+#include "game/ShowMessage.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "Controls.h"
 #include "LayoutUnits.h"
+#include "MainControls.h"
 #include "MessageBox.h"
 #include "ShapeControls.h"
 #include "WindowFrame.h"
@@ -28,6 +29,7 @@
 #include <optional>
 #include <tuple>
 
+using MainControls::controlName;
 using velmora::Field;
 using velmora::Switch;
 
@@ -101,10 +103,10 @@ void frmMain::buildControls(QWidget* client) {
 
     QLabel* label1 = makeCaption(client, "Label1", "Gecko:", {120, 0, 1215, 375});
     label1->setFont(frameFont);
-    QLabel* lblGeckov = makeCaption(client, "lblGeckov", "", {1440, 0, 1335, 255});
+    QLabel* lblGeckov = makeCaption(client, controlName(Field::Stock), "", {1440, 0, 1335, 255});
     lblGeckov->setFont(designFont("Arial", 9.75, true));
     fieldLabels_[Field::Stock] = lblGeckov;
-    QLabel* lblMoney = makeCaption(client, "lblMoney", "", {2760, 0, 1455, 375});
+    QLabel* lblMoney = makeCaption(client, controlName(Field::Money), "", {2760, 0, 1455, 375});
     lblMoney->setFont(designFont("Arial", 9.75, true));
     fieldLabels_[Field::Money] = lblMoney;
     lblMoney->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -116,58 +118,23 @@ void frmMain::buildControls(QWidget* client) {
         const char* captionName;
         const char* caption;
         UnitRect captionPlace;
-        const char* boxName;
         Field field;
         UnitRect boxPlace;
         Qt::Alignment alignment;
     };
+    // clang-format off
     const Row rows[] = {
-        {"Label8",
-         "Corporation Name:",
-         {120, 360, 1455, 375},
-         "Label14",
-         Field::Corporation,
-         {1560, 360, 2415, 255},
-         Qt::AlignLeft},
-        {"Label9",
-         "Boss Name:",
-         {120, 720, 1455, 255},
-         "Label15",
-         Field::Boss,
-         {1560, 720, 2415, 255},
-         Qt::AlignLeft},
-        {"Label10",
-         "E-mail:",
-         {120, 1080, 1455, 255},
-         "Label16",
-         Field::Email,
-         {1560, 1080, 2415, 255},
-         Qt::AlignLeft},
-        {"Label11",
-         "Outgoing Gecko:",
-         {120, 1440, 1455, 255},
-         "lblGecko",
-         Field::Outgoing,
-         {1560, 1440, 1695, 255},
-         Qt::AlignLeft},
-        {"Label12",
-         "Profit:",
-         {120, 1800, 1575, 255},
-         "lblProfit",
-         Field::Profit,
-         {1560, 1800, 1695, 255},
-         Qt::AlignRight},
-        {"Label13",
-         "Business start at:",
-         {120, 2160, 1815, 255},
-         "Label19",
-         Field::BusinessStart,
-         {1560, 2160, 1695, 255},
-         Qt::AlignLeft},
+        {"Label8",  "Corporation Name:",  {120, 360, 1455, 375},  Field::Corporation,   {1560, 360, 2415, 255},  Qt::AlignLeft},
+        {"Label9",  "Boss Name:",         {120, 720, 1455, 255},  Field::Boss,          {1560, 720, 2415, 255},  Qt::AlignLeft},
+        {"Label10", "E-mail:",            {120, 1080, 1455, 255}, Field::Email,         {1560, 1080, 2415, 255}, Qt::AlignLeft},
+        {"Label11", "Outgoing Gecko:",    {120, 1440, 1455, 255}, Field::Outgoing,      {1560, 1440, 1695, 255}, Qt::AlignLeft},
+        {"Label12", "Profit:",            {120, 1800, 1575, 255}, Field::Profit,        {1560, 1800, 1695, 255}, Qt::AlignRight},
+        {"Label13", "Business start at:", {120, 2160, 1815, 255}, Field::BusinessStart, {1560, 2160, 1695, 255}, Qt::AlignLeft},
     };
+    // clang-format on
     for (const Row& row : rows) {
         makeCaption(frame2, row.captionName, row.caption, row.captionPlace);
-        QLabel* box = makeValueBox(frame2, row.boxName, row.boxPlace);
+        QLabel* box = makeValueBox(frame2, controlName(row.field), row.boxPlace);
         box->setAlignment(row.alignment | Qt::AlignTop);
         fieldLabels_[row.field] = box;
     }
@@ -175,23 +142,22 @@ void frmMain::buildControls(QWidget* client) {
     // The three command buttons and the emblem.
     QGroupBox* frame3 = makeFrame(client, "Frame3", "Control", {4320, 0, 1935, 3375});
     struct Command {
-        const char* name;
+        Switch commandSwitch;
         const char* caption;
         int top;
         const char* toolTip;
-        Switch commandSwitch;
         void (frmMain::*handler)();
     };
+    // clang-format off
     const Command commands[] = {
-        {"cmdSgecko", "&Sell Gecko", 240, "sell your gecko(s)", Switch::SellButton,
-         &frmMain::showSellGecko},
-        {"cmdBgecko", "&Buy Gecko", 720, "buy new gecko to add to your stockpile",
-         Switch::BuyButton, &frmMain::showBuyGecko},
-        {"endturn", "&End Turn", 1200, nullptr, Switch::EndTurnButton, &frmMain::runEndTurn},
+        {Switch::SellButton,    "&Sell Gecko", 240,  "sell your gecko(s)",                     &frmMain::showSellGecko},
+        {Switch::BuyButton,     "&Buy Gecko",  720,  "buy new gecko to add to your stockpile", &frmMain::showBuyGecko},
+        {Switch::EndTurnButton, "&End Turn",   1200, nullptr,                                  &frmMain::runEndTurn},
     };
+    // clang-format on
     for (const Command& command : commands) {
-        QPushButton* button =
-            makeButton(frame3, command.name, command.caption, {120, command.top, 1695, 375});
+        QPushButton* button = makeButton(frame3, controlName(command.commandSwitch),
+                                         command.caption, {120, command.top, 1695, 375});
         setButtonFace(button, DesignColor::kLightGrey);
         button->setFont(designFont("MS Sans Serif", 8.25, true));
         if (command.toolTip)
@@ -217,11 +183,10 @@ void frmMain::buildControls(QWidget* client) {
     placeControl(new RectangleShape(frame1, panel), "Shape2", {2520, 240, 2295, 2055});
     makeCaption(frame1, "Label2", "Sell value (every 1 of gecko)", {120, 2400, 2175, 255});
     makeCaption(frame1, "Label3", "Buy value (every 1 of gecko)", {2520, 2400, 2175, 255});
-    const std::tuple<const char*, Field, UnitRect> marketValues[] = {
-        {"lblSvalue", Field::SellValue, {120, 2640, 2175, 255}},
-        {"lblBvalue", Field::BuyValue, {2880, 2640, 1935, 255}}};
-    for (const auto& [name, field, place] : marketValues) {
-        QLabel* value = makeLabel(frame1, name, "", place);
+    const std::pair<Field, UnitRect> marketValues[] = {{Field::SellValue, {120, 2640, 2175, 255}},
+                                                       {Field::BuyValue, {2880, 2640, 1935, 255}}};
+    for (const auto& [field, place] : marketValues) {
+        QLabel* value = makeLabel(frame1, controlName(field), "", place);
         setBackground(value, Qt::white);
         setForeground(value, Qt::red);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -264,33 +229,27 @@ void frmMain::buildMenus() {
         const char* caption;
         std::vector<Item> items;
     };
+    // A command switch's item takes its name from the switch.
+    // clang-format off
     const Menu menus[] = {
-        {"mnuFile",
-         "&File",
-         {{"mnuNgame", "&New Game", Qt::Key_F2, true, &frmMain::showNewGame},
-          {"mnuOgame", "&Open Game", Qt::Key_F3, false, &frmMain::openGame},
-          {"mnuSgame", "&Save Game", Qt::Key_F4, false, &frmMain::saveGame},
-          {"horbar", "-", {}, true, nullptr},
-          {"mnuExit", "E&xit", Qt::Key_F9, true, &frmMain::exit}}},
-        {"control",
-         "&Control",
-         {{"sellgeckomenu",
-           "Sell gecko..",
-           {},
-           true,
-           &frmMain::showSellGecko,
-           Switch::SellMenuItem},
-          {"buygeckomenu", "Buy gecko..", {}, true, &frmMain::showBuyGecko, Switch::BuyMenuItem},
-          {"endturnmenu", "End turn..", {}, true, &frmMain::runEndTurn, Switch::EndTurnMenuItem}}},
-        {"mnuOption",
-         "&Option",
-         {{"mnuSpeed", "&Speed", Qt::Key_F5, false, nullptr},
-          {"mnuBclass", "Business &Class", Qt::Key_F6, false, nullptr}}},
-        {"mnuWin",
-         "&Help",
-         {{"mnuHtp", "&How to play", Qt::Key_F1, true, &frmMain::showHowToPlay},
-          {"mnuAbout", "&About", {}, true, &frmMain::showAbout}}},
+        {"mnuFile", "&File", {
+            {"mnuNgame", "&New Game",  Qt::Key_F2, true,  &frmMain::showNewGame},
+            {"mnuOgame", "&Open Game", Qt::Key_F3, false, &frmMain::openGame},
+            {"mnuSgame", "&Save Game", Qt::Key_F4, false, &frmMain::saveGame},
+            {"horbar",   "-",          {},         true,  nullptr},
+            {"mnuExit",  "E&xit",      Qt::Key_F9, true,  &frmMain::exit}}},
+        {"control", "&Control", {
+            {nullptr, "Sell gecko..", {}, true, &frmMain::showSellGecko, Switch::SellMenuItem},
+            {nullptr, "Buy gecko..",  {}, true, &frmMain::showBuyGecko,  Switch::BuyMenuItem},
+            {nullptr, "End turn..",   {}, true, &frmMain::runEndTurn,    Switch::EndTurnMenuItem}}},
+        {"mnuOption", "&Option", {
+            {"mnuSpeed",  "&Speed",          Qt::Key_F5, false, nullptr},
+            {"mnuBclass", "Business &Class", Qt::Key_F6, false, nullptr}}},
+        {"mnuWin", "&Help", {
+            {"mnuHtp",   "&How to play", Qt::Key_F1, true, &frmMain::showHowToPlay},
+            {"mnuAbout", "&About",       {},         true, &frmMain::showAbout}}},
     };
+    // clang-format on
     menuBar()->setObjectName("menuBar");
     for (const Menu& menu : menus) {
         QMenu* qmenu = menuBar()->addMenu(menu.caption);
@@ -299,7 +258,8 @@ void frmMain::buildMenus() {
         for (const Item& item : menu.items) {
             QAction* action = QString(item.caption) == "-" ? qmenu->addSeparator()
                                                            : qmenu->addAction(item.caption);
-            action->setObjectName(item.name);
+            action->setObjectName(item.commandSwitch ? controlName(*item.commandSwitch)
+                                                     : item.name);
             action->setShortcut(item.shortcut);
             action->setEnabled(item.enabled);
             if (item.handler)
@@ -319,16 +279,15 @@ void frmMain::observeState() {
     };
     for (const auto& [field, label] : fieldLabels_)
         showField(field, state_.text(field));
-    for (Switch s : {Switch::BuyButton, Switch::BuyMenuItem, Switch::SellButton,
-                     Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem})
+    for (Switch s : velmora::kAllSwitches)
         showSwitch(s, state_.isOn(s));
-    state_.observe(showField, showSwitch);
+    subscription_ = state_.observe({showField, showSwitch, nullptr});
 }
 
 void frmMain::load() {
     for (Switch s : {Switch::SellButton, Switch::EndTurnButton, Switch::SellMenuItem,
                      Switch::BuyMenuItem, Switch::EndTurnMenuItem})
-        state_.setSwitch(s, false);
+        state_.setSwitch(s, false); // the Buy button is designed off
     state_.setText(Field::BusinessStart, businessStartText().toStdString());
 }
 

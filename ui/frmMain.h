@@ -47,6 +47,7 @@ private:
     void exit();
 
     velmora::MainState state_;
+    velmora::MainState::Subscription subscription_;
     velmora::ClockRandom clockRandom_;
     velmora::RandomSource* random_;
 

@@ -149,11 +149,11 @@ TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
 
 TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
     Turn turn("700", "10");
-    testing::SwitchRecorder recorder(turn.state);
+    testing::EventRecorder recorder(turn.state);
     turn.end(1, 1, 10);
-    EXPECT_EQ(recorder.writes,
-              (std::vector<std::string>{"endturn off", "endturnmenu off", "cmdSgecko on",
-                                        "sellgeckomenu on", "cmdSgecko off", "sellgeckomenu off"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"EndTurnButton off", "EndTurnMenuItem off", "SellButton on",
+                                        "SellMenuItem on", "SellButton off", "SellMenuItem off"}));
 }
 
 TEST(EndTurn, AMoneyTextThatIsNoNumberFailsAfterTheDraws) {

@@ -33,26 +33,59 @@ TEST(MainState, ReportsEveryWriteInOrderToEveryObserver) {
     MainState state;
     std::vector<std::string> first;
     std::vector<std::string> second;
-    state.observe([&](Field, const std::string& text) { first.push_back(text); },
-                  [&](Switch, bool on) { first.push_back(on ? "on" : "off"); });
-    state.observe([&](Field, const std::string& text) { second.push_back(text); }, nullptr);
+    const auto firstSubscription = state.observe(
+        {[&](Field, const std::string& text) { first.push_back(text); },
+         [&](Switch, bool on) { first.push_back(on ? "on" : "off"); },
+         [&](Draw, std::int16_t value) { first.push_back("draw " + std::to_string(value)); }});
+    const auto secondSubscription =
+        state.observe({[&](Field, const std::string& text) { second.push_back(text); }});
 
     state.setText(Field::Money, "5");
     state.setSwitch(Switch::EndTurnButton, false);
+    state.setLastDraw(Draw::Loss, 7);
     state.setText(Field::Money, "5"); // unchanged, still reported
 
-    EXPECT_EQ(first, (std::vector<std::string>{"5", "off", "5"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"5", "off", "draw 7", "5"}));
     EXPECT_EQ(second, (std::vector<std::string>{"5", "5"}));
+    EXPECT_EQ(state.lastDraws().loss, 7);
+}
+
+TEST(MainState, AnObservationEndsWithItsSubscription) {
+    MainState state;
+    std::vector<std::string> seen;
+    {
+        const auto subscription =
+            state.observe({[&](Field, const std::string& text) { seen.push_back(text); }});
+        state.setText(Field::Money, "1");
+    }
+    state.setText(Field::Money, "2");
+    auto moved = state.observe({[&](Field, const std::string& text) { seen.push_back(text); }});
+    MainState::Subscription kept = std::move(moved);
+    state.setText(Field::Money, "3");
+    kept = MainState::Subscription();
+    state.setText(Field::Money, "4");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
+}
+
+TEST(MainState, SetCommandSwitchesTheButtonThenTheMenuItem) {
+    MainState state;
+    testing::EventRecorder recorder(state);
+    setCommand(state, Command::Buy, true);
+    setCommand(state, Command::Sell, false);
+    setCommand(state, Command::EndTurn, true);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                   "BuyButton on", "BuyMenuItem on", "SellButton off",
+                                   "SellMenuItem off", "EndTurnButton on", "EndTurnMenuItem on"}));
 }
 
 TEST(MainState, SwitchAllOffWritesEverySwitchInTheGameEndOrder) {
     MainState state;
-    testing::SwitchRecorder recorder(state);
+    testing::EventRecorder recorder(state);
     switchAllOff(state);
     EXPECT_EQ(switchesOf(state), testing::kAllOff);
-    EXPECT_EQ(recorder.writes, (std::vector<std::string>{"cmdSgecko off", "cmdBgecko off",
-                                                         "endturn off", "sellgeckomenu off",
-                                                         "buygeckomenu off", "endturnmenu off"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{
+                                   "SellButton off", "BuyButton off", "EndTurnButton off",
+                                   "SellMenuItem off", "BuyMenuItem off", "EndTurnMenuItem off"}));
 }
 
 } // namespace

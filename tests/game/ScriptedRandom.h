@@ -5,17 +5,26 @@
 #include <cmath>
 #include <deque>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace velmora::testing {
 
-// Hands out the values a test scripts, and counts the reseeds.
+// Hands out the values a test scripts, counts the reseeds and, given an event list,
+// records "reseed" and "draw" in it.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::deque<float> values = {}) : values_(std::move(values)) {}
 
     void push(float value) { values_.push_back(value); }
-    void reseed() override { ++reseeds; }
+    void reseed() override {
+        ++reseeds;
+        if (events)
+            events->push_back("reseed");
+    }
     float next() override {
+        if (events)
+            events->push_back("draw");
         if (values_.empty())
             throw std::logic_error("the test scripted too few draws");
         const float value = values_.front();
@@ -25,6 +34,7 @@ public:
     std::size_t left() const { return values_.size(); }
 
     int reseeds = 0;
+    std::vector<std::string>* events = nullptr;
 
 private:
     std::deque<float> values_;

@@ -48,9 +48,11 @@ TEST(StartNewGame, RestartsAGameInPlayButKeepsProfitStartAndLastDraws) {
     state.setText(Field::Outgoing, "9");
     state.setText(Field::Profit, "0");
     state.setText(Field::BusinessStart, "21.12.2026 10:00:00");
-    state.lastDraws() = {3, 4, 5};
+    state.setLastDraw(Draw::BuyValue, 3);
+    state.setLastDraw(Draw::SellValue, 4);
+    state.setLastDraw(Draw::Loss, 5);
     testing::setSwitches(state, {true, true, true, true, true, true});
-    testing::SwitchRecorder recorder(state);
+    testing::EventRecorder recorder(state);
 
     ScriptedRandom random({0.0f, 0.0f});
     StartNewGame(state, random, "A", "B", "C", Difficulty::Hard);
@@ -63,10 +65,10 @@ TEST(StartNewGame, RestartsAGameInPlayButKeepsProfitStartAndLastDraws) {
     EXPECT_EQ(state.lastDraws().sellValue, 4);
     EXPECT_EQ(state.lastDraws().loss, 5);
     EXPECT_EQ(switchesOf(state), (Switches{true, true, false, false, false, false}));
-    EXPECT_EQ(recorder.writes,
-              (std::vector<std::string>{"cmdBgecko on", "cmdSgecko on", "endturn off",
-                                        "endturnmenu off", "sellgeckomenu on", "buygeckomenu on",
-                                        "cmdSgecko off", "sellgeckomenu off"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"BuyButton on", "SellButton on", "EndTurnButton off",
+                                        "EndTurnMenuItem off", "SellMenuItem on", "BuyMenuItem on",
+                                        "SellButton off", "SellMenuItem off"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/MainState.h"
+#include "game/ShowMessage.h"
 
 #include <string>
 #include <vector>
@@ -10,29 +11,42 @@ namespace velmora::testing {
 inline const char* nameOf(Switch commandSwitch) {
     switch (commandSwitch) {
     case Switch::BuyButton:
-        return "cmdBgecko";
+        return "BuyButton";
     case Switch::BuyMenuItem:
-        return "buygeckomenu";
+        return "BuyMenuItem";
     case Switch::SellButton:
-        return "cmdSgecko";
+        return "SellButton";
     case Switch::SellMenuItem:
-        return "sellgeckomenu";
+        return "SellMenuItem";
     case Switch::EndTurnButton:
-        return "endturn";
+        return "EndTurnButton";
     case Switch::EndTurnMenuItem:
-        return "endturnmenu";
+        return "EndTurnMenuItem";
     }
     return "?";
 }
 
-// Records every switch write as "name on"/"name off", in order.
-struct SwitchRecorder {
-    explicit SwitchRecorder(MainState& state) {
-        state.observe(nullptr, [this](Switch s, bool on) {
-            writes.push_back(std::string(nameOf(s)) + (on ? " on" : " off"));
-        });
+// One sequence of what the rules did: every switch write ("SellButton off") and every
+// message they showed ("message: GAME OVER"). A ScriptedRandom given the same sequence
+// adds its "reseed" and "draw" steps to it.
+class EventRecorder {
+public:
+    explicit EventRecorder(MainState& state)
+        : subscription_(state.observe({nullptr,
+                                       [this](Switch s, bool on) {
+                                           events.push_back(std::string(nameOf(s)) +
+                                                            (on ? " on" : " off"));
+                                       },
+                                       nullptr})) {}
+
+    ShowMessage showMessage() {
+        return [this](const std::string& text) { events.push_back("message: " + text); };
     }
-    std::vector<std::string> writes;
+
+    std::vector<std::string> events;
+
+private:
+    MainState::Subscription subscription_;
 };
 
 // The six switches in table order: Buy button, Buy menu, Sell button, Sell menu, End Turn
@@ -46,10 +60,8 @@ inline Switches switchesOf(const MainState& state) {
     return result;
 }
 inline void setSwitches(MainState& state, const Switches& values) {
-    const Switch order[] = {Switch::BuyButton,    Switch::BuyMenuItem,   Switch::SellButton,
-                            Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem};
     for (std::size_t i = 0; i < values.size(); ++i)
-        state.setSwitch(order[i], values[i]);
+        state.setSwitch(kAllSwitches[i], values[i]);
 }
 
 inline const Switches kAllOff{false, false, false, false, false, false};

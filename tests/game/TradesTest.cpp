@@ -152,18 +152,18 @@ TEST(Trades, APurchaseBetweenASellDialogsLoadAndItsConfirmationIsKept) {
 
 TEST(Trades, WriteTheSwitchesInTheirOrder) {
     MainState buyState = stateWith({"700", "5"});
-    testing::SwitchRecorder buys(buyState);
+    testing::EventRecorder buys(buyState);
     BuyGecko(buyState, "1", "1");
-    EXPECT_EQ(buys.writes,
-              (std::vector<std::string>{"endturn on", "endturnmenu on", "cmdSgecko off",
-                                        "sellgeckomenu off", "endturn off", "endturnmenu off"}));
+    EXPECT_EQ(buys.events, (std::vector<std::string>{"EndTurnButton on", "EndTurnMenuItem on",
+                                                     "SellButton off", "SellMenuItem off",
+                                                     "EndTurnButton off", "EndTurnMenuItem off"}));
 
     MainState sellState = stateWith({"700", "5"});
-    testing::SwitchRecorder sales(sellState);
+    testing::EventRecorder sales(sellState);
     SellGecko(sellState, "1", "1");
-    EXPECT_EQ(sales.writes,
-              (std::vector<std::string>{"endturn on", "endturnmenu on", "endturn off",
-                                        "endturnmenu off", "cmdSgecko off", "sellgeckomenu off"}));
+    EXPECT_EQ(sales.events, (std::vector<std::string>{"EndTurnButton on", "EndTurnMenuItem on",
+                                                      "EndTurnButton off", "EndTurnMenuItem off",
+                                                      "SellButton off", "SellMenuItem off"}));
 }
 
 TEST(TradeErrorMessage, NamesTheErrorAndAsksForANumber) {

@@ -103,7 +103,8 @@ TEST(LoadListFromFile, EmptiesTheMoneyFirstAndQuietlyGivesUpOnAFileItCannotRead)
     MainState state;
     state.setText(Field::Money, "1000");
     std::vector<std::string> writes;
-    state.observe([&](Field, const std::string& text) { writes.push_back(text); }, nullptr);
+    const auto subscription =
+        state.observe({[&](Field, const std::string& text) { writes.push_back(text); }});
 
     LoadListFromFile(folder.path() / "missing.vmf", state);
     EXPECT_EQ(state.text(Field::Money), "");

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/MainState.h"
+
+// Where the game's words meet the main window's controls: the object name of the control
+// that shows each field and each switch.
+namespace MainControls {
+
+struct FieldControl {
+    velmora::Field field;
+    const char* name;
+};
+struct SwitchControl {
+    velmora::Switch commandSwitch;
+    const char* name;
+};
+
+inline constexpr FieldControl kFields[] = {
+    {velmora::Field::Money, "lblMoney"},      {velmora::Field::Stock, "lblGeckov"},
+    {velmora::Field::Outgoing, "lblGecko"},   {velmora::Field::BuyValue, "lblBvalue"},
+    {velmora::Field::SellValue, "lblSvalue"}, {velmora::Field::Profit, "lblProfit"},
+    {velmora::Field::Corporation, "Label14"}, {velmora::Field::Boss, "Label15"},
+    {velmora::Field::Email, "Label16"},       {velmora::Field::BusinessStart, "Label19"},
+};
+inline constexpr SwitchControl kSwitches[] = {
+    {velmora::Switch::BuyButton, "cmdBgecko"},   {velmora::Switch::BuyMenuItem, "buygeckomenu"},
+    {velmora::Switch::SellButton, "cmdSgecko"},  {velmora::Switch::SellMenuItem, "sellgeckomenu"},
+    {velmora::Switch::EndTurnButton, "endturn"}, {velmora::Switch::EndTurnMenuItem, "endturnmenu"},
+};
+
+constexpr const char* controlName(velmora::Field field) {
+    for (const FieldControl& control : kFields)
+        if (control.field == field)
+            return control.name;
+    return nullptr;
+}
+constexpr const char* controlName(velmora::Switch commandSwitch) {
+    for (const SwitchControl& control : kSwitches)
+        if (control.commandSwitch == commandSwitch)
+            return control.name;
+    return nullptr;
+}
+
+} // namespace MainControls
