@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -30,6 +33,23 @@ RuntimeError fileError(int error) {
     default:
         return RuntimeError(kPathFileAccessError, "Path/File access error");
     }
+}
+
+// Opens a regular file only: a FIFO would block the game for ever and a device such as
+// /dev/zero would never end. Opening does not wait for a FIFO's writer.
+File openRegularFile(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    File file(::fdopen(descriptor, "rb"));
+    if (!file)
+        ::close(descriptor);
+    return file;
 }
 
 // Splits at CR LF, a lone CR or a lone LF and keeps the last line that is not empty.
@@ -92,7 +112,7 @@ void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState
 
 void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state) {
     state.setText(Field::Money, "");
-    File file(std::fopen(sourceFile.c_str(), "rb"));
+    File file = openRegularFile(sourceFile);
     if (!file)
         return;
     LastLineReader reader;

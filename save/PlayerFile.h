@@ -16,7 +16,8 @@ std::filesystem::path playerFilePath(const std::filesystem::path& folder);
 void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state);
 
 // Empties the money and then fills it with the file's last non-empty line. A file that
-// cannot be opened or read leaves the money empty and reports nothing.
+// cannot be opened or read, or that is no regular file, leaves the money empty and
+// reports nothing.
 void LoadListFromFile(const std::filesystem::path& sourceFile, MainState& state);
 
 } // namespace velmora

@@ -147,13 +147,57 @@ TEST(EndTurn, ShowsTheNewValuesBeforeTheFirstBoxOpens) {
     EXPECT_EQ(seen, (std::vector<std::string>{"9/2/6/end off", "9/2/6/end off"}));
 }
 
-TEST(EndTurn, WritesTheSwitchesInTheirOrder) {
+TEST(EndTurn, ReseedsThenDrawsThenWritesTheSwitchesInTheirOrder) {
     Turn turn("700", "10");
     testing::EventRecorder recorder(turn.state);
+    turn.random.events = &recorder.events;
     turn.end(1, 1, 10);
     EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"EndTurnButton off", "EndTurnMenuItem off", "SellButton on",
-                                        "SellMenuItem on", "SellButton off", "SellMenuItem off"}));
+              (std::vector<std::string>{"reseed", "draw", "draw", "draw", "EndTurnButton off",
+                                        "EndTurnMenuItem off", "SellButton on", "SellMenuItem on",
+                                        "SellButton off", "SellMenuItem off"}));
+}
+
+TEST(EndTurn, ShowsEachGameEndBoxBeforeSwitchingEverythingOff) {
+    const std::vector<std::string> turnSwitches{"EndTurnButton off", "EndTurnMenuItem off",
+                                                "SellButton on", "SellMenuItem on"};
+    const std::vector<std::string> allOff{"SellButton off",    "BuyButton off",
+                                          "EndTurnButton off", "SellMenuItem off",
+                                          "BuyMenuItem off",   "EndTurnMenuItem off"};
+    const std::vector<std::string> sellOff{"SellButton off", "SellMenuItem off"};
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> whole;
+        for (const auto& part : parts)
+            whole.insert(whole.end(), part.begin(), part.end());
+        return whole;
+    };
+    struct Case {
+        const char* name;
+        const char* money;
+        const char* stock;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"a win", "12000", "10",
+         join({turnSwitches, {"message: " + kWin, "message: " + kGameOver}, allOff, sellOff})},
+        {"a bankruptcy and a negative stock", "-200", "5",
+         join({turnSwitches,
+               {"message: " + kBankrupt},
+               allOff,
+               {"message: " + kCheating},
+               allOff,
+               sellOff})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Turn turn(c.money, c.stock);
+        testing::EventRecorder recorder(turn.state);
+        turn.random.push(valueFor(3, 20));
+        turn.random.push(valueFor(4, 20));
+        turn.random.push(valueFor(10, 10));
+        EndTurn(turn.state, turn.random, recorder.showMessage());
+        EXPECT_EQ(recorder.events, c.events);
+    }
 }
 
 TEST(EndTurn, AMoneyTextThatIsNoNumberFailsAfterTheDraws) {

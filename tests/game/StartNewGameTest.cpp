@@ -55,6 +55,7 @@ TEST(StartNewGame, RestartsAGameInPlayButKeepsProfitStartAndLastDraws) {
     testing::EventRecorder recorder(state);
 
     ScriptedRandom random({0.0f, 0.0f});
+    random.events = &recorder.events;
     StartNewGame(state, random, "A", "B", "C", Difficulty::Hard);
 
     EXPECT_EQ(state.text(Field::Money), "500");
@@ -65,10 +66,11 @@ TEST(StartNewGame, RestartsAGameInPlayButKeepsProfitStartAndLastDraws) {
     EXPECT_EQ(state.lastDraws().sellValue, 4);
     EXPECT_EQ(state.lastDraws().loss, 5);
     EXPECT_EQ(switchesOf(state), (Switches{true, true, false, false, false, false}));
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"BuyButton on", "SellButton on", "EndTurnButton off",
-                                        "EndTurnMenuItem off", "SellMenuItem on", "BuyMenuItem on",
-                                        "SellButton off", "SellMenuItem off"}));
+    EXPECT_EQ(
+        recorder.events,
+        (std::vector<std::string>{"BuyButton on", "SellButton on", "EndTurnButton off",
+                                  "EndTurnMenuItem off", "SellMenuItem on", "BuyMenuItem on",
+                                  "reseed", "draw", "draw", "SellButton off", "SellMenuItem off"}));
 }
 
 } // namespace

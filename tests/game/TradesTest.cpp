@@ -96,6 +96,16 @@ TEST(BuyGecko, BuysAndFailsAsTheRulesSay) {
         {"a cost outside 16 bits", {"1000", "5"}, "99", "400", "", "", "", false, 6},
         {"a new stock outside 16 bits", {"1000", "32760"}, "10", "1", "", "", "", false, 6},
         {"a money that is no number", {"rich", "5"}, "5", "6", "", "", "", false, 13},
+        // Two faults: the earlier step's error wins.
+        {"a new stock outside 16 bits before a money that is no number",
+         {"abc", "32760"},
+         "10",
+         "1",
+         "",
+         "",
+         "",
+         false,
+         6},
     };
     for (const auto& c : cases)
         expectTrade(c, BuyGecko);
@@ -118,6 +128,15 @@ TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
          "1",
          true,
          {}},
+        {"a fractional money is rounded, not cut",
+         {"700.7", "12", "0"},
+         "1",
+         "10",
+         "711",
+         "11",
+         "1",
+         true,
+         {}},
         {"an empty quantity", {"700", "12"}, "", "10", "", "", "", false, 13},
         {"a sell value that is no number", {"700", "12"}, "5", "x", "", "", "", false, 13},
         {"a sell value outside 16 bits", {"700", "12"}, "5", "32768", "", "", "", false, 6},
@@ -127,6 +146,15 @@ TEST(SellGecko, SellsAndFailsAsTheRulesSay) {
         {"a stock that is no number", {"700", "?"}, "1", "10", "", "", "", false, 13},
         {"a new stock outside 16 bits", {"700", "-32760", "0"}, "10", "1", "", "", "", false, 6},
         {"outgoing geckos that are no number", {"700", "12", "n"}, "1", "1", "", "", "", false, 13},
+        {"proceeds outside 16 bits before a money that is no number",
+         {"abc", "12"},
+         "99",
+         "400",
+         "",
+         "",
+         "",
+         false,
+         6},
     };
     for (const auto& c : cases)
         expectTrade(c, SellGecko);

@@ -5,7 +5,10 @@
 #include "game/RuntimeError.h"
 #include "save/CodePage.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -67,11 +70,32 @@ TEST(SaveListToFile, ReplacesTheWholeFileAndChangesNothingInTheGame) {
     EXPECT_EQ(state.text(Field::Money), "700");
 }
 
-TEST(SaveListToFile, RaisesWhenTheFileCannotBeWritten) {
+TEST(SaveListToFile, RaisesTheErrorOfTheFailingStep) {
     TempFolder folder;
     MainState state;
-    EXPECT_THROW(SaveListToFile(folder.path() / "missing" / "player.vmf", state), RuntimeError);
-    EXPECT_THROW(SaveListToFile(folder.path(), state), RuntimeError); // a folder
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        int number;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder.path() / "missing" / "player.vmf", kPathNotFoundError,
+         "Path not found"},
+        {"a folder in place of the file", folder.path(), kPathFileAccessError,
+         "Path/File access error"},
+        {"a full disk", "/dev/full", kDiskFullError, "Disk full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SaveListToFile(c.path, state);
+            ADD_FAILURE() << "saved";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_EQ(error.description(), c.description);
+        }
+    }
 }
 
 TEST(LoadListFromFile, TakesTheLastNonEmptyLine) {
@@ -111,6 +135,21 @@ TEST(LoadListFromFile, EmptiesTheMoneyFirstAndQuietlyGivesUpOnAFileItCannotRead)
     LoadListFromFile(folder.path(), state); // a folder opens but cannot be read
     EXPECT_EQ(state.text(Field::Money), "");
     EXPECT_EQ(writes, (std::vector<std::string>{"", ""}));
+}
+
+TEST(LoadListFromFile, ReadsNothingButARegularFile) {
+    TempFolder folder;
+    const auto fifo = folder.path() / "player.vmf";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Neither may block or grow without end; each leaves the money empty.
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        MainState state;
+        state.setText(Field::Money, "1000");
+        const auto loaded = std::async(std::launch::async, [&] { LoadListFromFile(path, state); });
+        ASSERT_EQ(loaded.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(state.text(Field::Money), "");
+    }
 }
 
 TEST(LoadListFromFile, ReadsBackWhatWasSaved) {
