@@ -54,8 +54,7 @@ private:
 using Switches = std::vector<bool>;
 inline Switches switchesOf(const MainState& state) {
     Switches result;
-    for (auto s : {Switch::BuyButton, Switch::BuyMenuItem, Switch::SellButton, Switch::SellMenuItem,
-                   Switch::EndTurnButton, Switch::EndTurnMenuItem})
+    for (auto s : kAllSwitches)
         result.push_back(state.isOn(s));
     return result;
 }
