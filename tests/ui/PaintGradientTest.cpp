@@ -1,6 +1,6 @@
 #include "ui/PaintGradient.h"
 
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "ui/DialogWindow.h"
 #include "ui/frmMain.h"
@@ -30,14 +30,27 @@ std::vector<int> bluesFor(double height) {
 class PaintGradientTest : public QObject {
     Q_OBJECT
 
+    velmora::testing::MainWindowFixture fixture;
+
 private slots:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
+
+    void paintsBandsFromBlueToBlack_data() {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<std::vector<int>>("blues");
+        QTest::newRow("one unit: one band") << 1.0 << std::vector<int>{255};
+        QTest::newRow("two units: blue and black") << 2.0 << std::vector<int>{255, 0};
+        QTest::newRow("three units: the second band at a third")
+            << 3.0 << std::vector<int>{255, 85};
+        QTest::newRow("a negative height paints nothing") << -15.0 << std::vector<int>{};
+        QTest::newRow("height 0 paints nothing") << 0.0 << std::vector<int>{};
+        QTest::newRow("beyond 16 bits paints nothing") << 40000.0 << std::vector<int>{};
+    }
     void paintsBandsFromBlueToBlack() {
-        QCOMPARE(bluesFor(1), (std::vector<int>{255}));
-        QCOMPARE(bluesFor(2), (std::vector<int>{255, 0}));
-        QCOMPARE(bluesFor(3), (std::vector<int>{255, 85}));
-        QVERIFY(bluesFor(-15).empty());
-        QVERIFY(bluesFor(0).empty());
-        QVERIFY(bluesFor(40000).empty());
+        QFETCH(double, height);
+        QFETCH(std::vector<int>, blues);
+        QCOMPARE(bluesFor(height), blues);
     }
 
     void coversTheClientAreaInOverlappingBands() {
@@ -66,37 +79,39 @@ private slots:
         QCOMPARE(blues[5], 252); // 252.5
     }
 
-    void eachDialogShowsTheGradientOnItsSurface() {
-        velmora::testing::ScriptedRandom random;
-        frmMain window(&random);
-        window.state().setSwitch(velmora::Switch::BuyButton, true);
-        window.state().setSwitch(velmora::Switch::SellButton, true);
-        velmora::testing::mainAction(window, "mnuNgame")->trigger();
-        velmora::testing::mainButton(window, "cmdBgecko")->click();
-        velmora::testing::mainButton(window, "cmdSgecko")->click();
-
+    void eachDialogShowsTheGradientOnItsSurface_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("bottomBlue");
         // Each pixel row shows the band of the unit at its top edge: 2 * floor((15p + 1) / 2).
         // The bottom rows: New Game band 1815 (d = 1.05), Buy band 743 (2.38), Sell 803 (2.2).
-        const std::tuple<const char*, QSize, int> cases[] = {
-            {"frmNgame", {342, 243}, 1},
-            {"frmBgecko", {173, 100}, 2},
-            {"frmSgecko", {214, 108}, 2},
-        };
-        for (const auto& [name, size, bottomBlue] : cases) {
-            auto* dialog = qobject_cast<DialogWindow*>(velmora::testing::visibleWindow(name));
-            QVERIFY2(dialog, name);
-            const QImage& surface = dialog->surface();
-            QCOMPARE(surface.size(), size);
-            QCOMPARE(surface.pixelColor(0, 0), QColor(0, 0, 255));
-            QCOMPARE(surface.pixelColor(size.width() - 1, 0), QColor(0, 0, 255));
-            QCOMPARE(surface.pixelColor(0, size.height() - 1), QColor(0, 0, bottomBlue));
-            for (int row = 1; row < size.height(); ++row)
-                QVERIFY(qBlue(surface.pixel(0, row)) <= qBlue(surface.pixel(0, row - 1)));
-            // Painted once at load, and what is on screen is the surface.
-            const QImage grabbed = dialog->grab().toImage();
-            QCOMPARE(grabbed.pixelColor(size.width() - 1, size.height() / 2),
-                     surface.pixelColor(size.width() - 1, size.height() / 2));
-        }
+        QTest::newRow("New Game") << "frmNgame" << QSize(342, 243) << 1;
+        QTest::newRow("Buy Gecko") << "frmBgecko" << QSize(173, 100) << 2;
+        QTest::newRow("Sell Gecko") << "frmSgecko" << QSize(214, 108) << 2;
+    }
+    void eachDialogShowsTheGradientOnItsSurface() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, bottomBlue);
+        fixture.state().setSwitch(velmora::Switch::BuyButton, true);
+        fixture.state().setSwitch(velmora::Switch::SellButton, true);
+        fixture.action("mnuNgame")->trigger();
+        fixture.button(velmora::Switch::BuyButton)->click();
+        fixture.button(velmora::Switch::SellButton)->click();
+
+        auto* dialog = qobject_cast<DialogWindow*>(velmora::testing::visibleWindow(name));
+        QVERIFY(dialog);
+        const QImage& surface = dialog->surface();
+        QCOMPARE(surface.size(), size);
+        QCOMPARE(surface.pixelColor(0, 0), QColor(0, 0, 255));
+        QCOMPARE(surface.pixelColor(size.width() - 1, 0), QColor(0, 0, 255));
+        QCOMPARE(surface.pixelColor(0, size.height() - 1), QColor(0, 0, bottomBlue));
+        for (int row = 1; row < size.height(); ++row)
+            QVERIFY(qBlue(surface.pixel(0, row)) <= qBlue(surface.pixel(0, row - 1)));
+        // Painted once at load, and what is on screen is the surface.
+        const QImage grabbed = dialog->grab().toImage();
+        QCOMPARE(grabbed.pixelColor(size.width() - 1, size.height() / 2),
+                 surface.pixelColor(size.width() - 1, size.height() / 2));
     }
 };
 

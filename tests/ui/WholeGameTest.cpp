@@ -1,4 +1,4 @@
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "ui/frmMain.h"
 
@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using velmora::Field;
+using velmora::Switch;
 using velmora::testing::kLargestBelowOne;
 using velmora::testing::MessageBoxAnswerer;
 using velmora::testing::visibleWindow;
@@ -19,27 +21,23 @@ using velmora::testing::visibleWindow;
 class WholeGameTest : public QObject {
     Q_OBJECT
 
-private:
-    velmora::testing::ScriptedRandom random;
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
-    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
-    QPushButton* button(const char* name) { return velmora::testing::mainButton(*window, name); }
     void newGame(const char* difficulty, float buyDraw, float sellDraw) {
-        random.push(buyDraw);
-        random.push(sellDraw);
-        QApplication::setActiveWindow(window.get());
-        QTest::keyClick(window.get(), Qt::Key_F2);
+        fixture.random().push(buyDraw);
+        fixture.random().push(sellDraw);
+        QApplication::setActiveWindow(&fixture.window());
+        QTest::keyClick(&fixture.window(), Qt::Key_F2);
         QWidget* dialog = visibleWindow("frmNgame");
         QVERIFY(dialog);
         dialog->findChild<QRadioButton*>(difficulty)->click();
         QTest::keyClick(dialog, Qt::Key_Return);
         velmora::testing::settle();
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(&fixture.window());
     }
-    void trade(const char* buttonName, const char* dialogName, const char* quantity) {
-        QVERIFY2(button(buttonName)->isEnabled(), buttonName);
-        button(buttonName)->click();
+    void trade(Switch command, const char* dialogName, const char* quantity) {
+        QVERIFY2(fixture.button(command)->isEnabled(), dialogName);
+        fixture.button(command)->click();
         QWidget* dialog = visibleWindow(dialogName);
         QVERIFY(dialog);
         QTest::keyClicks(dialog->findChild<QLineEdit*>("txtGecko"), quantity);
@@ -47,74 +45,71 @@ private:
         velmora::testing::settle();
         QVERIFY(!visibleWindow(dialogName));
     }
-    void EndTurn() {
-        QVERIFY(button("endturn")->isEnabled());
-        random.push(0.0f);             // buy value 1
-        random.push(kLargestBelowOne); // sell value 20
-        random.push(0.0f);             // one gecko lost
-        QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(!button("endturn")->isEnabled());
+    void endTurn() {
+        QVERIFY(fixture.button(Switch::EndTurnButton)->isEnabled());
+        fixture.random().push(0.0f);             // buy value 1
+        fixture.random().push(kLargestBelowOne); // sell value 20
+        fixture.random().push(0.0f);             // one gecko lost
+        QTest::keyClick(&fixture.window(), Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(!fixture.button(Switch::EndTurnButton)->isEnabled());
+    }
+    void expectCommandButtonsOff() {
+        for (Switch button : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
+            QVERIFY(!fixture.button(button)->isEnabled());
     }
 
 private slots:
     void init() {
-        window = std::make_unique<frmMain>(&random);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        fixture.start();
+        fixture.showActive();
     }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void playsFromANewGameToAWin() {
         MessageBoxAnswerer answerer;
         newGame("optEasy", 0.0f, kLargestBelowOne);
-        QCOMPARE(caption("lblMoney"), QString("1000"));
-        trade("cmdBgecko", "frmBgecko", "99");
-        QCOMPARE(caption("lblMoney"), QString("901"));
-        EndTurn();
+        QCOMPARE(fixture.caption(Field::Money), QString("1000"));
+        trade(Switch::BuyButton, "frmBgecko", "99");
+        QCOMPARE(fixture.caption(Field::Money), QString("901"));
+        endTurn();
         int turns = 1;
         while (answerer.texts.isEmpty() && turns < 10) {
-            QCOMPARE(caption("lblGeckov"), QString("98"));
-            QVERIFY(button("cmdSgecko")->isEnabled());
-            trade("cmdSgecko", "frmSgecko", "98"); // sell first, then buy
-            QVERIFY(!button("cmdSgecko")->isEnabled());
-            trade("cmdBgecko", "frmBgecko", "99");
-            EndTurn();
+            QCOMPARE(fixture.caption(Field::Stock), QString("98"));
+            QVERIFY(fixture.button(Switch::SellButton)->isEnabled());
+            trade(Switch::SellButton, "frmSgecko", "98"); // sell first, then buy
+            QVERIFY(!fixture.button(Switch::SellButton)->isEnabled());
+            trade(Switch::BuyButton, "frmBgecko", "99");
+            endTurn();
             ++turns;
         }
         QCOMPARE(turns, 6);
-        QCOMPARE(caption("lblMoney"), QString("10206"));
-        QCOMPARE(caption("lblGecko"), QString("490"));
-        QCOMPARE(caption("lblProfit"), QString("0"));
+        QCOMPARE(fixture.caption(Field::Money), QString("10206"));
+        QCOMPARE(fixture.caption(Field::Outgoing), QString("490"));
+        QCOMPARE(fixture.caption(Field::Profit), QString("0"));
         QCOMPARE(answerer.texts,
                  (QStringList{"Congratulation! You have reached the game archive. You win the "
                               "prize, a package trip to Tanjung Veruda!!",
                               "GAME OVER"}));
-        for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!button(name)->isEnabled());
+        expectCommandButtonsOff();
     }
 
     void playsFromANewGameToABankruptcy() {
         MessageBoxAnswerer answerer;
         newGame("optHard", kLargestBelowOne, 0.0f);
-        QCOMPARE(caption("lblMoney"), QString("500"));
-        QCOMPARE(caption("lblBvalue"), QString("20"));
-        trade("cmdBgecko", "frmBgecko", "99");
-        QCOMPARE(caption("lblMoney"), QString("-1480"));
-        EndTurn();
+        QCOMPARE(fixture.caption(Field::Money), QString("500"));
+        QCOMPARE(fixture.caption(Field::BuyValue), QString("20"));
+        trade(Switch::BuyButton, "frmBgecko", "99");
+        QCOMPARE(fixture.caption(Field::Money), QString("-1480"));
+        endTurn();
         QCOMPARE(answerer.texts,
                  QStringList{"Your account massively red. You are declare BANKCRUPT!!"});
-        for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!button(name)->isEnabled());
-        QCOMPARE(caption("lblProfit"), QString("0"));
+        expectCommandButtonsOff();
+        QCOMPARE(fixture.caption(Field::Profit), QString("0"));
 
         // Only a new game starts play again.
         newGame("optMedium", 0.5f, 0.5f);
-        QCOMPARE(caption("lblMoney"), QString("700"));
-        QVERIFY(button("cmdBgecko")->isEnabled());
+        QCOMPARE(fixture.caption(Field::Money), QString("700"));
+        QVERIFY(fixture.button(Switch::BuyButton)->isEnabled());
     }
 };
 

@@ -1,0 +1,64 @@
+#include "MainWindowFixture.h"
+
+#include "UiTestSupport.h"
+#include "ui/MainControls.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace velmora::testing {
+
+MainWindowFixture::MainWindowFixture() = default;
+MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::start() {
+    random_ = ScriptedRandom();
+    window_ = std::make_unique<frmMain>(&random_);
+}
+
+void MainWindowFixture::stop() {
+    window_.reset();
+    settle();
+}
+
+void MainWindowFixture::showActive() {
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+MainState& MainWindowFixture::state() {
+    return window_->state();
+}
+
+QLabel* MainWindowFixture::field(Field field) {
+    return mainLabel(*window_, MainControls::controlName(field));
+}
+
+QString MainWindowFixture::caption(Field field) {
+    return this->field(field)->text();
+}
+
+QPushButton* MainWindowFixture::button(Switch commandSwitch) {
+    return mainButton(*window_, MainControls::controlName(commandSwitch));
+}
+
+QAction* MainWindowFixture::menuItem(Switch commandSwitch) {
+    return mainAction(*window_, MainControls::controlName(commandSwitch));
+}
+
+QAction* MainWindowFixture::action(const char* name) {
+    return mainAction(*window_, name);
+}
+
+void MainWindowFixture::setTurn(const char* money, const char* stock, const char* buyValue,
+                                const char* sellValue) {
+    MainState& state = window_->state();
+    state.setText(Field::Money, money);
+    state.setText(Field::Stock, stock);
+    state.setText(Field::BuyValue, buyValue);
+    state.setText(Field::SellValue, sellValue);
+}
+
+} // namespace velmora::testing
