@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <cstdio>
 
@@ -27,7 +28,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         const QPixmap picture = icon.pixmap(size, 1.0);
-        if (picture.size() != size || !picture.save(file, "PNG")) {
+        // The few colours of the drawing, kept exact in a palette file.
+        const QImage image = picture.toImage().convertToFormat(
+            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        if (picture.size() != size || !image.save(file, "PNG")) {
             std::fprintf(stderr, "velmora-export-icon: cannot write %s\n", qPrintable(file));
             return 1;
         }
