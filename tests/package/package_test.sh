@@ -61,6 +61,10 @@ check "metainfo without remarks" "" "$(grep -E '^[EWIP]: ' "$XSESSION_DIR/appstr
 check "metainfo release is the program's version" 1 \
     "$(grep -c "<release version=\"$version\" date=\"[0-9-]*\"" \
         "$root/usr/share/metainfo/$id.metainfo.xml" || true)"
+check "screenshots are the README's pictures" \
+    "$(grep -o 'docs/images/[a-z-]*\.png' "$here/../../README.md" | sed 's#.*/##' | sort)" \
+    "$(sed -n 's#.*<image[^>]*>.*/\([^/]*\.png\)</image>.*#\1#p' \
+        "$root/usr/share/metainfo/$id.metainfo.xml" | sort)"
 for size in 16 32; do
     check "icon $size" "PNG image data, $size x $size" \
         "$(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | cut -d, -f1,2)"
