@@ -5,12 +5,8 @@
 # Sets VELMORA_TITLE, VELMORA_VERSION and VELMORA_RELEASE_DATE in the caller's scope.
 function(velmora_read_app_info header)
     file(READ "${header}" text)
-    # Either spelling of a name (kMajor or major) is read, so a rename does not break it.
     macro(velmora_find name pattern)
-        string(SUBSTRING "${name}" 0 1 first)
-        string(SUBSTRING "${name}" 1 -1 rest)
-        string(TOLOWER "${first}" lower)
-        if(NOT text MATCHES "[ \t]k?[${first}${lower}]${rest}[ \t]*=[ \t]*${pattern}[ \t]*;")
+        if(NOT text MATCHES "[ \t]k${name}[ \t]*=[ \t]*${pattern}[ \t]*;")
             message(FATAL_ERROR "${header}: no constant ${name}")
         endif()
         set(found "${CMAKE_MATCH_1}")

@@ -7,6 +7,6 @@ inline constexpr int kMajor = 0;
 inline constexpr int kMinor = 1;
 inline constexpr int kRevision = 1;
 // The day this version was released; the build writes it into the desktop metadata.
-inline constexpr const char* releaseDate = "2026-12-22";
+inline constexpr const char* kReleaseDate = "2026-12-22";
 
 } // namespace velmora::AppInfo
