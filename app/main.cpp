@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "PlatformChoice.h"
+#include "ui/ClassicStyle.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
+    QApplication::setStyle(new ClassicStyle);
     frmMain window;
     window.show();
     return application.exec();

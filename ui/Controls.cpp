@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 QFont designFont(const QString& family, double points, bool bold) {
     QFont font;
@@ -71,8 +72,9 @@ QLabel* makeValueBox(QWidget* parent, const char* name, UnitRect place) {
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, UnitRect place) {
     auto* button = new QPushButton(caption, parent);
     placeControl(button, name, place);
-    // Enter belongs to the window's one default button, never to the focused one.
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as Space does; in a dialog the focused button
+    // carries the default marking while it has the focus.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -85,6 +87,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, UnitRect place) {
     auto* box = new QLineEdit(text, parent);
     placeControl(box, name, place);
+    // No length limit unless the caller sets one; QLineEdit would stop at 32767.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

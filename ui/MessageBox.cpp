@@ -1,13 +1,83 @@
 #include "MessageBox.h"
 
+#include "Controls.h"
 #include "game/AppInfo.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// QMessageBox wraps its text at half the screen or 500 pixels, whichever is less; this box
+// is as wide as its text needs, up to two thirds of the screen.
+class ProgramMessageBox : public QMessageBox {
+public:
+    ProgramMessageBox(QWidget* owner, const QString& text)
+        : QMessageBox(QMessageBox::NoIcon, velmora::AppInfo::kTitle, text, QMessageBox::Ok, owner) {
+        setObjectName("MessageBox");
+        setWindowModality(Qt::ApplicationModal);
+        setTextFormat(Qt::PlainText);
+        setFont(formFont());
+        button(QMessageBox::Ok)->setIcon(QIcon());
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        fitToText();
+    }
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        // QMessageBox sizes itself again on every layout request.
+        if (event->type() == QEvent::LayoutRequest && isVisible())
+            fitToText();
+        return handled;
+    }
+
+private:
+    void fitToText() {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        if (!label || !layout())
+            return;
+        const int limit = screen()->availableGeometry().width() * 2 / 3;
+        label->setWordWrap(false);
+        layout()->activate();
+        int width = layout()->totalMinimumSize().width();
+        if (width > limit) {
+            label->setWordWrap(true);
+            width = limit;
+        }
+        // Room for the title in the window manager's title bar.
+        const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+        width =
+            std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + 50, limit));
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
+} // namespace
 
 void showMessageBox(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, velmora::AppInfo::kTitle, text, QMessageBox::Ok, owner);
-    box.setObjectName("MessageBox");
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const QPointer<QWidget> window = owner ? owner->window() : nullptr;
+    const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
+    {
+        ProgramMessageBox box(window, text);
+        box.exec();
+    }
+    if (!window)
+        return;
+    window->raise();
+    window->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -1,6 +1,7 @@
 #include "TradeDialog.h"
 
 #include "Controls.h"
+#include "MessageBox.h"
 #include "game/ErrorMessage.h"
 #include "game/RuntimeError.h"
 
@@ -25,12 +26,11 @@ QLineEdit* makeQuantityBox(QWidget* dialog, UnitRect place) {
     return box;
 }
 
-void confirmTrade(QWidget& dialog, const velmora::ShowMessage& showMessage,
-                  const std::function<void()>& trade) {
+void confirmTrade(QWidget& dialog, const std::function<void()>& trade) {
     try {
         trade();
     } catch (const velmora::RuntimeError& error) {
-        showMessage(velmora::tradeErrorMessage(error));
+        showMessageBox(&dialog, QString::fromStdString(velmora::tradeErrorMessage(error)));
         return;
     }
     dialog.close();

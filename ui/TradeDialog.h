@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/ShowMessage.h"
-
 #include <QString>
 #include <functional>
 
@@ -19,6 +17,5 @@ QLabel* makeGradientLabel(QWidget* dialog, const char* name, const QString& capt
 QLineEdit* makeQuantityBox(QWidget* dialog, UnitRect place);
 
 // Runs the trade; when it completes the dialog closes, and when it raises a RuntimeError
-// the trade error message is shown and the dialog stays open as it was.
-void confirmTrade(QWidget& dialog, const velmora::ShowMessage& showMessage,
-                  const std::function<void()>& trade);
+// the dialog shows the trade error message and stays open as it was.
+void confirmTrade(QWidget& dialog, const std::function<void()>& trade);

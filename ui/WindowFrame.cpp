@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
@@ -72,12 +74,20 @@ WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
     window->installEventFilter(this);
 }
 
+void WindowFrame::centreFrameOnScreen() {
+    centreFrame_ = true;
+}
+
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (centreFrame_ && watched == window_->windowHandle() && event->type() == QEvent::Expose)
+        moveFrameToCentre();
     if (watched != window_)
         return false;
     switch (event->type()) {
     case QEvent::Show:
         applyWindowManagerHints();
+        if (centreFrame_ && window_->windowHandle())
+            window_->windowHandle()->installEventFilter(this);
         break;
     case QEvent::Move:
         if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_)
@@ -99,6 +109,22 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+// Runs at each exposure until the window manager's frame is there; without a window
+// manager there is none, and the client area is the whole window, centred already.
+void WindowFrame::moveFrameToCentre() {
+    if (window_->windowHandle()->frameMargins().isNull())
+        return;
+    centreFrame_ = false;
+    window_->windowHandle()->removeEventFilter(this);
+    const QRect screen = window_->screen()->geometry();
+    const QRect frame = window_->frameGeometry();
+    const QPoint frameTopLeft = screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                                          (screen.height() - frame.height()) / 2);
+    clientPlace_ = frameTopLeft + (window_->geometry().topLeft() - frame.topLeft());
+    // move() places the frame.
+    window_->move(frameTopLeft);
 }
 
 void WindowFrame::applyWindowManagerHints() {

@@ -17,6 +17,9 @@ public:
     // Places the window's client area at clientPlace (pixels) before it is first shown.
     static WindowFrame* install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                                 std::function<void()> onCloseRequest);
+    // Centres the whole window, frame included, once it is shown. Under a window manager
+    // the frame's size is known only then, so the window first shows at clientPlace.
+    void centreFrameOnScreen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,10 +29,12 @@ private:
                 std::function<void()> onCloseRequest);
     void applyWindowManagerHints();
     void putBack();
+    void moveFrameToCentre();
 
     QWidget* window_;
     QPoint clientPlace_;
     TaskBar taskBar_;
     std::function<void()> onCloseRequest_;
     bool putBackPending_ = false;
+    bool centreFrame_ = false;
 };

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmBgecko::frmBgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner)
+frmBgecko::frmBgecko(velmora::MainState& state, QWidget* owner)
     : DialogWindow(owner, "frmBgecko", "Buy Gecko...", {4380, 2250, 2595, 1500}, OnClose::Unload),
-      state_(state), showMessage_(std::move(showMessage)) {
+      state_(state) {
 
     makeGradientLabel(this, "Label1", "Money:", {120, 120, 1095, 255});
     lblMoney = makeGradientLabel(this, "lblMoney", "0", {720, 120, 1815, 255}, true);
@@ -41,7 +41,7 @@ frmBgecko::frmBgecko(velmora::MainState& state, velmora::ShowMessage showMessage
 }
 
 void frmBgecko::onOkClicked() {
-    confirmTrade(*this, showMessage_, [this] {
+    confirmTrade(*this, [this] {
         velmora::BuyGecko(state_, txtGecko->text().toStdString(),
                           lblGeckocost->text().toStdString());
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DialogWindow.h"
-#include "game/ShowMessage.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +13,12 @@ class MainState;
 // typed quantity at that buy value.
 class frmBgecko : public DialogWindow {
 public:
-    frmBgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner);
+    frmBgecko(velmora::MainState& state, QWidget* owner);
 
 private:
     void onOkClicked();
 
     velmora::MainState& state_;
-    velmora::ShowMessage showMessage_;
     QLabel* lblMoney;
     QLabel* lblGeckocost;
     QLineEdit* txtGecko;

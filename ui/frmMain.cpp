@@ -37,14 +37,30 @@ namespace {
 
 const QColor& kLightBlue = DesignColor::kLightBlue;
 
+// The locale's long time format without its time zone: hours, minutes and seconds, each
+// joined the locale's own way (its short format may lack the seconds altogether).
+QString timeFormatWithSeconds(const QLocale& locale) {
+    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
+    QString format;
+    bool quoted = false;
+    for (const QChar c : longFormat) {
+        if (c == '\'')
+            quoted = !quoted;
+        if (quoted || c != 't')
+            format += c;
+    }
+    // What stood around the zone: "(t)", "[t]", ", t" or a blank.
+    format.remove("()").remove("[]");
+    const auto isFiller = [](QChar c) { return c.isSpace() || c == ','; };
+    while (!format.isEmpty() && isFiller(format.back()))
+        format.chop(1);
+    while (!format.isEmpty() && isFiller(format.front()))
+        format.remove(0, 1);
+    return format.contains('s') ? format : QString("HH:mm:ss");
+}
+
 QString businessStartText() {
-    const QLocale locale = QLocale::system();
-    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
-    if (!timeFormat.contains('s'))
-        timeFormat.replace("mm", "mm:ss");
-    const QDateTime now = QDateTime::currentDateTime();
-    return locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
-           locale.toString(now.time(), timeFormat);
+    return businessStartText(QLocale::system(), QDateTime::currentDateTime());
 }
 
 // Shows a modeless window, creating it first if it is not loaded.
@@ -72,6 +88,11 @@ QLabel* makeCaption(QWidget* parent, const char* name, const QString& caption, U
 
 } // namespace
 
+QString businessStartText(const QLocale& locale, const QDateTime& moment) {
+    return locale.toString(moment.date(), QLocale::ShortFormat) + ' ' +
+           locale.toString(moment.time(), timeFormatWithSeconds(locale));
+}
+
 frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clockRandom_) {
     setObjectName("frmMain");
     setWindowTitle(velmora::AppInfo::kTitle);
@@ -92,7 +113,9 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centred =
         screen.topLeft() + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    WindowFrame::install(this, centred, WindowFrame::TaskBar::Listed, [this] { exit(); });
+    WindowFrame::install(this, centred, WindowFrame::TaskBar::Listed, [this] {
+        exit();
+    })->centreFrameOnScreen();
 }
 
 frmMain::~frmMain() = default;
@@ -300,17 +323,11 @@ void frmMain::showNewGame() {
 }
 
 void frmMain::showBuyGecko() {
-    showWindow(buyGecko_, [this] {
-        return new frmBgecko(
-            state_, [this](const std::string& text) { showMessage(text); }, this);
-    });
+    showWindow(buyGecko_, [this] { return new frmBgecko(state_, this); });
 }
 
 void frmMain::showSellGecko() {
-    showWindow(sellGecko_, [this] {
-        return new frmSgecko(
-            state_, [this](const std::string& text) { showMessage(text); }, this);
-    });
+    showWindow(sellGecko_, [this] { return new frmSgecko(state_, this); });
 }
 
 void frmMain::showHowToPlay() {

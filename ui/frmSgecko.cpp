@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmSgecko::frmSgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner)
+frmSgecko::frmSgecko(velmora::MainState& state, QWidget* owner)
     : DialogWindow(owner, "frmSgecko", "Sell Gecko...", {3705, 2250, 3210, 1620}, OnClose::Unload),
-      state_(state), showMessage_(std::move(showMessage)) {
+      state_(state) {
 
     makeGradientLabel(this, "label12", "Money:", {120, 120, 1215, 255});
     lblMoney = makeGradientLabel(this, "lblMoney", "0", {840, 120, 975, 255}, true);
@@ -44,7 +44,7 @@ frmSgecko::frmSgecko(velmora::MainState& state, velmora::ShowMessage showMessage
 }
 
 void frmSgecko::onOkClicked() {
-    confirmTrade(*this, showMessage_, [this] {
+    confirmTrade(*this, [this] {
         velmora::SellGecko(state_, txtGecko->text().toStdString(),
                            lblGeckovalue->text().toStdString());
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DialogWindow.h"
-#include "game/ShowMessage.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +13,12 @@ class MainState;
 // and sells the typed quantity at that sell value.
 class frmSgecko : public DialogWindow {
 public:
-    frmSgecko(velmora::MainState& state, velmora::ShowMessage showMessage, QWidget* owner);
+    frmSgecko(velmora::MainState& state, QWidget* owner);
 
 private:
     void onOkClicked();
 
     velmora::MainState& state_;
-    velmora::ShowMessage showMessage_;
     QLabel* lblMoney;
     QLabel* lblGecko;
     QLabel* lblGeckovalue;

@@ -29,6 +29,13 @@ public:
     QList<bool> appModal;
     QList<bool> hadIcon;
     QList<int> buttonCount;
+    // The window each box belonged to, by object name.
+    QStringList owners;
+    QList<QFont> fonts;
+    QList<bool> buttonHadIcon;
+    QList<QSize> sizes;
+    // How many lines the text took.
+    QList<int> textLines;
 
 private:
     void answerOpenBox() {
@@ -40,6 +47,12 @@ private:
         appModal << (box->windowModality() == Qt::ApplicationModal);
         hadIcon << (box->icon() != QMessageBox::NoIcon);
         buttonCount << box->buttons().size();
+        owners << (box->parentWidget() ? box->parentWidget()->objectName() : QString());
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        fonts << label->font();
+        buttonHadIcon << !box->button(QMessageBox::Ok)->icon().isNull();
+        sizes << box->size();
+        textLines << label->height() / label->fontMetrics().lineSpacing();
         box->button(QMessageBox::Ok)->click();
     }
 

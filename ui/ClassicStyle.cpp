@@ -1,0 +1,178 @@
+#include "ClassicStyle.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace {
+
+// The caption starts this far in from the frame's left edge, with a blank on either side.
+constexpr int kCaptionIndent = 6;
+constexpr int kCaptionPadding = 2;
+// The dotted focus rectangle lies this far inside a button's edge.
+constexpr int kFocusInset = 4;
+
+void fillLine(QPainter* painter, QPoint from, QPoint to, const QColor& color) {
+    painter->fillRect(QRect(from, to), color);
+}
+
+// A one-pixel outline just inside rect.
+void outline(QPainter* painter, const QRect& rect, const QColor& color) {
+    fillLine(painter, rect.topLeft(), rect.topRight(), color);
+    fillLine(painter, rect.bottomLeft(), rect.bottomRight(), color);
+    fillLine(painter, rect.topLeft(), rect.bottomLeft(), color);
+    fillLine(painter, rect.topRight(), rect.bottomRight(), color);
+}
+
+// Light above and left, dark below and right, as a raised edge.
+void raisedEdge(QPainter* painter, const QRect& rect, const QColor& light, const QColor& dark) {
+    fillLine(painter, rect.topLeft(), rect.topRight(), light);
+    fillLine(painter, rect.topLeft(), rect.bottomLeft(), light);
+    fillLine(painter, rect.bottomLeft(), rect.bottomRight(), dark);
+    fillLine(painter, rect.topRight(), rect.bottomRight(), dark);
+}
+
+void drawButtonFace(const QStyleOptionButton& button, QPainter* painter) {
+    const QPalette& palette = button.palette;
+    QRect rect = button.rect;
+    painter->fillRect(rect, palette.button());
+    // A focused button takes the default marking while it has the focus.
+    const bool marked = (button.features & QStyleOptionButton::DefaultButton) ||
+                        (button.state & QStyle::State_HasFocus);
+    if (marked) {
+        outline(painter, rect, palette.color(QPalette::Shadow));
+        rect.adjust(1, 1, -1, -1);
+    }
+    if (button.state & (QStyle::State_Sunken | QStyle::State_On)) {
+        outline(painter, rect, palette.color(QPalette::Dark));
+        return;
+    }
+    raisedEdge(painter, rect, palette.color(QPalette::Light), palette.color(QPalette::Shadow));
+    raisedEdge(painter, rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Button),
+               palette.color(QPalette::Dark));
+}
+
+void drawDottedRect(QPainter* painter, const QRect& rect, const QColor& color) {
+    const int parity = (rect.left() + rect.top()) % 2;
+    const auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == parity)
+            painter->fillRect(x, y, 1, 1, color);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        dot(rect.right(), y);
+    }
+}
+
+} // namespace
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+QRect ClassicStyle::frameCaptionRect(const QRect& frame, const QFontMetrics& metrics,
+                                     const QString& caption) {
+    if (caption.isEmpty())
+        return {};
+    const int textWidth = metrics.horizontalAdvance(QString(caption).remove('&'));
+    return {frame.left() + kCaptionIndent, frame.top(), textWidth + 2 * kCaptionPadding,
+            metrics.height()};
+}
+
+int ClassicStyle::frameLineTop(const QFontMetrics& metrics) {
+    return metrics.height() / 2;
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !frame || (frame->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // An etched border, the caption over its top line. The interior is left as it is,
+    // the frame's own background.
+    const QRect border = subControlRect(CC_GroupBox, frame, SC_GroupBoxFrame, widget);
+    const QPalette& palette = frame->palette;
+    outline(painter, border.adjusted(1, 1, 0, 0), palette.color(QPalette::Light));
+    outline(painter, border.adjusted(0, 0, -1, -1), palette.color(QPalette::Dark));
+
+    const QRect caption = subControlRect(CC_GroupBox, frame, SC_GroupBoxLabel, widget);
+    if (caption.isEmpty())
+        return;
+    painter->fillRect(caption, palette.brush(QPalette::Window));
+    drawItemText(painter, caption.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette,
+                 frame->state & State_Enabled, frame->text, QPalette::WindowText);
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl subControl, const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !frame)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const QRect& rect = frame->rect;
+    const QFontMetrics& metrics = frame->fontMetrics;
+    switch (subControl) {
+    case SC_GroupBoxFrame:
+        return rect.adjusted(0, frameLineTop(metrics), 0, 0);
+    case SC_GroupBoxLabel:
+        return frameCaptionRect(rect, metrics, frame->text);
+    case SC_GroupBoxContents:
+        return rect.adjusted(2, metrics.height(), -2, -2);
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || !button ||
+        (button->features & (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton))) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    drawButtonFace(*button, painter);
+    QStyleOptionButton label = *button;
+    if (button->state & (State_Sunken | State_On))
+        label.rect.translate(1, 1);
+    proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+    if (button->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*button);
+        focus.rect = button->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+    painter->restore();
+}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette::ColorRole role = widget ? widget->foregroundRole() : QPalette::WindowText;
+    drawDottedRect(painter, option->rect, option->palette.color(role));
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    // The default marking is drawn inside the button's own rectangle.
+    if (metric == PM_ButtonDefaultIndicator)
+        return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    // Plain buttons: no theme icons on the standard buttons of message boxes.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

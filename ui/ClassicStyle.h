@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The look of the program's controls, over Fusion: frames whose top line runs through the
+// middle of their caption and whose interior is their own background, and flat button
+// faces with raised bevels, a darker outer border on the default button and a dotted
+// focus rectangle. Every colour comes from the control's palette.
+class ClassicStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    ClassicStyle();
+
+    // Where a frame's caption and border go, for a frame of this size and caption.
+    static QRect frameCaptionRect(const QRect& frame, const QFontMetrics& metrics,
+                                  const QString& caption);
+    static int frameLineTop(const QFontMetrics& metrics);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+};
