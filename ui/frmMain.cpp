@@ -113,9 +113,9 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centred =
         screen.topLeft() + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    WindowFrame::install(this, centred, WindowFrame::TaskBar::Listed, [this] {
-        exit();
-    })->centreFrameOnScreen();
+    WindowFrame* frame =
+        WindowFrame::install(this, centred, WindowFrame::TaskBar::Listed, [this] { exit(); });
+    frame->centreFrameOnScreen();
 }
 
 frmMain::~frmMain() = default;

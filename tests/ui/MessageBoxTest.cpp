@@ -1,0 +1,110 @@
+#include "ui/MessageBox.h"
+
+#include "UiTestSupport.h"
+#include "ui/Controls.h"
+#include "ui/frmMain.h"
+
+#include <QProxyStyle>
+#include <QScreen>
+#include <QtTest>
+
+using velmora::testing::MessageBoxAnswerer;
+
+namespace {
+
+// A desktop whose style puts theme icons on the standard buttons, as Fusion does under X.
+class IconButtonsStyle : public QProxyStyle {
+public:
+    IconButtonsStyle() : QProxyStyle("Fusion") {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+const QString kTradeError =
+    "Unexpected error. Error address 13 : Type mismatch. Please insert number 1-99 only";
+
+} // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmMain> window;
+
+private slots:
+    void initTestCase() { QApplication::setStyle(new IconButtonsStyle); }
+    void init() {
+        window = std::make_unique<frmMain>();
+        window->show();
+    }
+    void cleanup() {
+        window.reset();
+        velmora::testing::settle();
+    }
+
+    void showsThePlainTextInTheFormsFontWithOnePlainOkButton() {
+        MessageBoxAnswerer answerer;
+        showMessageBox(window.get(), "GAME OVER");
+        QCOMPARE(answerer.texts, QStringList{"GAME OVER"});
+        QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
+        QCOMPARE(answerer.appModal, QList<bool>{true});
+        QCOMPARE(answerer.hadIcon, QList<bool>{false});
+        QCOMPARE(answerer.buttonCount, QList<int>{1});
+        QCOMPARE(answerer.buttonHadIcon, QList<bool>{false});
+        const QFont font = answerer.fonts.value(0);
+        QCOMPARE(font.family(), formFont().family());
+        QCOMPARE(font.pointSizeF(), formFont().pointSizeF());
+        QCOMPARE(font.bold(), false);
+    }
+
+    // As wide as the text needs, up to two thirds of the screen; only then does it wrap.
+    void isAsWideAsItsTextUpToTwoThirdsOfTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("the trade error, on one line") << kTradeError << false;
+        QTest::newRow("a short text") << QString("GAME OVER") << false;
+        QTest::newRow("a long text") << QString("gecko ").repeated(120).trimmed() << true;
+    }
+
+    void isAsWideAsItsTextUpToTwoThirdsOfTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        MessageBoxAnswerer answerer;
+        showMessageBox(window.get(), text);
+        QCOMPARE(answerer.sizes.size(), 1);
+        const int limit = window->screen()->availableGeometry().width() * 2 / 3;
+        const int textWidth = QFontMetrics(formFont()).horizontalAdvance(text);
+        const int width = answerer.sizes.first().width();
+        QVERIFY2(width <= limit, qPrintable(QString::number(width)));
+        if (wraps) {
+            // 720 characters take several lines of nearly the whole width.
+            QVERIFY2(answerer.textLines.first() >= textWidth / limit,
+                     qPrintable(QString::number(answerer.textLines.first())));
+            QVERIFY2(width > limit - 20, qPrintable(QString::number(width)));
+        } else {
+            QCOMPARE(answerer.textLines.first(), 1);
+            QVERIFY2(width > textWidth, qPrintable(QString::number(width)));
+        }
+    }
+
+    // The box is owned by the window whose command raised it, and hands the focus back.
+    void returnsTheFocusToItsWindow() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->state().setSwitch(velmora::Switch::BuyButton, true);
+        QPushButton* buy = velmora::testing::mainButton(*window, "cmdBgecko");
+        buy->setFocus();
+        MessageBoxAnswerer answerer;
+        showMessageBox(buy, "GAME OVER");
+        QCOMPARE(answerer.owners, QStringList{"frmMain"});
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QCOMPARE(QApplication::focusWidget(), buy);
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "MessageBoxTest.moc"

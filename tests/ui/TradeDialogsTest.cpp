@@ -112,6 +112,51 @@ private slots:
         }
     }
 
+    // The error box belongs to the dialog; once it is closed the dialog is the active
+    // window again, the focus where it was and the quantity as typed.
+    void aFailedTradeLeavesItsDialogActive_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Buy, Enter in the quantity box") << "cmdBgecko"
+                                                        << "frmBgecko"
+                                                        << "txtGecko" << int(Qt::Key_Return);
+        QTest::newRow("Buy, Space on Buy") << "cmdBgecko"
+                                           << "frmBgecko"
+                                           << "cmdOK" << int(Qt::Key_Space);
+        QTest::newRow("Sell, Enter in the quantity box") << "cmdSgecko"
+                                                         << "frmSgecko"
+                                                         << "txtGecko" << int(Qt::Key_Return);
+        QTest::newRow("Sell, Enter on Sell") << "cmdSgecko"
+                                             << "frmSgecko"
+                                             << "cmdOK" << int(Qt::Key_Return);
+    }
+
+    void aFailedTradeLeavesItsDialogActive() {
+        QFETCH(QString, button);
+        QFETCH(QString, dialogName);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        window->show();
+        QWidget* dialog = open(qPrintable(button), qPrintable(dialogName));
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        type(dialog, "x");
+        auto* focused = dialog->findChild<QWidget*>(focus);
+        focused->setFocus(Qt::TabFocusReason);
+
+        MessageBoxAnswerer answerer;
+        QTest::keyClick(dialog->windowHandle(), static_cast<Qt::Key>(key));
+        QCOMPARE(answerer.owners, QStringList{dialogName});
+        QCOMPARE(answerer.appModal, QList<bool>{true});
+        velmora::testing::settle();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtGecko")->text(), QString("x"));
+        QCOMPARE(caption("lblGeckov"), QString("12"));
+    }
+
     void cancelAndEscapeCloseWithoutTrading() {
         QWidget* buy = open("cmdBgecko", "frmBgecko");
         type(buy, "9");

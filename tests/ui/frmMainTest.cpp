@@ -242,6 +242,7 @@ private slots:
         QCOMPARE(answerer.appModal, QList<bool>(3, true));
         QCOMPARE(answerer.hadIcon, QList<bool>(3, false));
         QCOMPARE(answerer.buttonCount, QList<int>(3, 1));
+        QCOMPARE(answerer.owners, QStringList(3, "frmMain"));
         QVERIFY(!seenBehindBoxes.isEmpty());
         QCOMPARE(seenBehindBoxes.first(), QString("-7"));
         for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
@@ -258,6 +259,7 @@ private slots:
             random->push(r);
         button("endturn")->click();
         QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type mismatch"});
+        QCOMPARE(answerer.owners, QStringList{"frmMain"});
         QCOMPARE(caption("lblGeckov"), QString("11"));
         QVERIFY(window->isEnabled());
     }

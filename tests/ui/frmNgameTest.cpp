@@ -6,6 +6,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,6 +84,42 @@ private slots:
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         for (const char* name : {"Label14", "Label15", "Label16"})
             QCOMPARE(caption(name), QString());
+    }
+
+    // No length limit: a 40000-character text, pasted as a player would, reaches the
+    // main window unchanged.
+    void takesAProfileTextOfAnyLength_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("corporation name") << "txtCorpname"
+                                          << "Label14";
+        QTest::newRow("boss name") << "txtBossname"
+                                   << "Label15";
+        QTest::newRow("e-mail") << "txtEmail"
+                                << "Label16";
+    }
+
+    void takesAProfileTextOfAnyLength() {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QString text;
+        for (int i = 0; text.size() < 40000; ++i)
+            text += QString::number(i) + ' ';
+        text.truncate(39999);
+        text += 'z';
+        QWidget* dialog = open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), 40000);
+        QCOMPARE(edit->text(), text);
+        dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+        QCOMPARE(caption(qPrintable(field)), text);
     }
 
     void cancelChangesNothingAndTheNextOpeningHasTheDefaultsAgain() {
