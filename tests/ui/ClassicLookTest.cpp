@@ -1,0 +1,304 @@
+#include "../game/ScriptedRandom.h"
+#include "UiTestSupport.h"
+#include "game/MainState.h"
+#include "ui/ClassicStyle.h"
+#include "ui/frmMain.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using velmora::Switch;
+using velmora::testing::visibleWindow;
+
+namespace {
+
+bool isInsideAChild(const QWidget* parent, QPoint point) {
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->geometry().contains(point))
+            return true;
+    return false;
+}
+
+int topOfChildren(const QWidget* parent) {
+    int top = parent->height();
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            top = std::min(top, child->geometry().top());
+    return top;
+}
+
+QString describe(QColor color) {
+    return color.name();
+}
+
+} // namespace
+
+// The frames and button faces, read pixel by pixel from the widgets as they draw themselves
+// in the program's style.
+class ClassicLookTest : public QObject {
+    Q_OBJECT
+
+private:
+    velmora::testing::ScriptedRandom random;
+    std::unique_ptr<frmMain> window;
+
+    QWidget* open(const QString& form) {
+        if (form == "frmMain")
+            return window.get();
+        const std::map<QString, const char*> items{{"frmNgame", "mnuNgame"},
+                                                   {"frmBgecko", "buygeckomenu"},
+                                                   {"frmSgecko", "sellgeckomenu"},
+                                                   {"frmHtp", "mnuHtp"},
+                                                   {"frmAbout", "mnuAbout"}};
+        velmora::testing::mainAction(*window, items.at(form))->trigger();
+        return visibleWindow(form);
+    }
+
+    void NewWindow() {
+        window = std::make_unique<frmMain>(&random);
+        for (Switch s : {Switch::BuyMenuItem, Switch::SellMenuItem})
+            window->state().setSwitch(s, true);
+        window->show();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(new ClassicStyle); }
+    void init() { NewWindow(); }
+    void cleanup() {
+        window.reset();
+        velmora::testing::settle();
+    }
+
+    void framesRunTheirTopLineThroughTheCaption_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("Main") << "frmMain"
+                              << "Frame2" << QColor(0xC0, 0xC0, 0xFF);
+        QTest::newRow("Control, over Sell Gecko") << "frmMain"
+                                                  << "Frame3" << QColor(0xC0, 0xC0, 0xFF);
+        QTest::newRow("Stock Graph, over its panels") << "frmMain"
+                                                      << "Frame1" << QColor(0xC0, 0xC0, 0xFF);
+        QTest::newRow("Profile of New Game") << "frmNgame"
+                                             << "Frame1" << QColor(0x80, 0x80, 0x80);
+    }
+
+    void framesRunTheirTopLineThroughTheCaption() {
+        QFETCH(QString, form);
+        QFETCH(QString, frame);
+        QFETCH(QColor, background);
+        QWidget* host = open(form);
+        QVERIFY(host);
+        auto* box = host->findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        const QImage image = box->grab().toImage();
+        const int width = image.width(), height = image.height();
+        const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+
+        // The top line, found right of the caption.
+        int line = 0;
+        while (line < height && at(width - 4, line) == background)
+            ++line;
+        QVERIFY2(
+            line < topOfChildren(box),
+            qPrintable(QString("line %1, first control at %2").arg(line).arg(topOfChildren(box))));
+
+        // The caption's ink, above the controls and off the two rows of the etched line.
+        int inkTop = height, inkBottom = -1, inkLeft = width, inkRight = -1;
+        for (int y = 0; y < topOfChildren(box); ++y) {
+            if (y == line || y == line + 1)
+                continue;
+            for (int x = 3; x < width - 3; ++x) {
+                if (at(x, y) == background)
+                    continue;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+        QVERIFY2(inkTop < line && line < inkBottom,
+                 qPrintable(QString("ink %1..%2, line %3").arg(inkTop).arg(inkBottom).arg(line)));
+        QVERIFY2(std::abs(2 * line - (inkTop + inkBottom)) <= 4,
+                 qPrintable(QString("ink %1..%2, line %3").arg(inkTop).arg(inkBottom).arg(line)));
+        // The caption stands on the frame's background, over the line.
+        QCOMPARE(describe(at(inkLeft - 1, line)), describe(background));
+        QCOMPARE(describe(at(inkRight + 1, line)), describe(background));
+        QVERIFY(at(2, line) != background);
+        QVERIFY(at(inkRight + 8, line) != background);
+
+        // Inside the border, wherever no control or caption lies, the frame's own background.
+        const QRect caption(QPoint(inkLeft - 1, inkTop - 1), QPoint(inkRight + 1, inkBottom + 1));
+        int checked = 0;
+        for (int y = line + 3; y < height - 3; ++y)
+            for (int x = 3; x < width - 3; ++x) {
+                if (isInsideAChild(box, {x, y}) || caption.contains(x, y))
+                    continue;
+                ++checked;
+                if (at(x, y) != background)
+                    QFAIL(
+                        qPrintable(QString("%1 at %2, %3").arg(describe(at(x, y))).arg(x).arg(y)));
+            }
+        QVERIFY(checked > 1000);
+    }
+
+    // Faces are the design's flat colour, or the palette's button colour where the design
+    // names none; the default button has a darker border all round.
+    void buttonFacesAreFlat_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("focus"); // a control that is not the button
+        QTest::addColumn<QColor>("face");   // invalid: the palette's button colour
+        QTest::addColumn<bool>("isDefault");
+        const QColor lightGrey(0xE0, 0xE0, 0xE0), system;
+        struct Row {
+            const char* what;
+            const char* form;
+            const char* button;
+            const char* focus;
+            QColor face;
+            bool isDefault;
+        };
+        const Row rows[] = {
+            {"Sell Gecko", "frmMain", "cmdSgecko", "cmdBgecko", lightGrey, false},
+            {"Buy Gecko", "frmMain", "cmdBgecko", "cmdSgecko", lightGrey, false},
+            {"End Turn, switched off", "frmMain", "endturn", "cmdSgecko", lightGrey, false},
+            {"New Game OK", "frmNgame", "cmdNgokbtn", "txtCorpname", lightGrey, true},
+            {"New Game Cancel", "frmNgame", "cmdNgcnclbtn", "txtCorpname", lightGrey, false},
+            {"Buy", "frmBgecko", "cmdOK", "txtGecko", system, true},
+            {"Buy Cancel", "frmBgecko", "cmdCancel", "txtGecko", system, false},
+            {"Sell", "frmSgecko", "cmdOK", "txtGecko", system, true},
+            {"Sell Cancel", "frmSgecko", "cmdCancel", "txtGecko", system, false},
+            {"How to play Close", "frmHtp", "Command1", "Text1", QColor(0xC0, 0xC0, 0xC0), true},
+            {"About OK", "frmAbout", "cmdOK", "Picture1", system, true},
+        };
+        for (const Row& row : rows)
+            QTest::newRow(row.what)
+                << row.form << row.button << row.focus << row.face << row.isDefault;
+    }
+
+    void buttonFacesAreFlat() {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(QString, focus);
+        QFETCH(QColor, face);
+        QFETCH(bool, isDefault);
+        if (form == "frmMain")
+            for (Switch s : {Switch::BuyButton, Switch::SellButton})
+                window->state().setSwitch(s, true);
+        QWidget* host = open(form);
+        QVERIFY(host);
+        QApplication::setActiveWindow(host);
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        host->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+        auto* pushButton = host->findChild<QPushButton*>(button);
+        QVERIFY(!pushButton->hasFocus());
+        if (!face.isValid())
+            face = QApplication::palette().color(QPalette::Button);
+
+        const QImage image = pushButton->grab().toImage();
+        const int width = image.width(), height = image.height();
+        const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+        // A flat face between the bevel and the caption, clear of any focus mark.
+        for (int y = 3; y < height - 3; ++y)
+            for (int x = 3; x < 9; ++x)
+                QCOMPARE(describe(at(x, y)), describe(face));
+        // Rows clear of the caption are face from bevel to bevel.
+        for (int x = 3; x < width - 3; ++x)
+            QCOMPARE(describe(at(x, 4)), describe(face));
+
+        const QColor corner = at(0, 0);
+        QList<QColor> outer;
+        for (int x = 0; x < width; ++x)
+            outer << at(x, 0) << at(x, height - 1);
+        for (int y = 0; y < height; ++y)
+            outer << at(0, y) << at(width - 1, y);
+        if (isDefault) {
+            QVERIFY(pushButton->isDefault());
+            for (const QColor& color : outer)
+                QCOMPARE(describe(color), describe(corner));
+            QVERIFY(qGray(corner.rgb()) < qGray(face.rgb()));
+        } else {
+            // Raised: lit above and left, shaded below and right.
+            QVERIFY(qGray(at(width / 2, 0).rgb()) > qGray(face.rgb()));
+            QVERIFY(qGray(at(0, height / 2).rgb()) > qGray(face.rgb()));
+            QVERIFY(qGray(at(width / 2, height - 1).rgb()) < qGray(face.rgb()));
+            QVERIFY(qGray(at(width - 1, height / 2).rgb()) < qGray(face.rgb()));
+        }
+    }
+
+    // The focused button shows a dotted rectangle inside its bevel, and takes the darker
+    // border of the default button while it has the focus.
+    void aFocusedButtonShowsADottedRectangle_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("New Game Cancel") << "frmNgame"
+                                         << "cmdNgcnclbtn";
+        QTest::newRow("Buy") << "frmBgecko"
+                             << "cmdOK";
+        QTest::newRow("How to play Close") << "frmHtp"
+                                           << "Command1";
+        QTest::newRow("Buy Gecko of the main window") << "frmMain"
+                                                      << "cmdBgecko";
+    }
+
+    void aFocusedButtonShowsADottedRectangle() {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        window->state().setSwitch(Switch::BuyButton, true);
+        QWidget* host = open(form);
+        QVERIFY(host);
+        QApplication::setActiveWindow(host);
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        auto* pushButton = host->findChild<QPushButton*>(button);
+        pushButton->setFocus(Qt::TabFocusReason);
+        QVERIFY(pushButton->hasFocus());
+
+        const QImage image = pushButton->grab().toImage();
+        const int width = image.width(), height = image.height();
+        const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+        const QColor face = at(3, height / 2);
+        for (int y : {4, height - 5}) {
+            int dots = 0;
+            for (int x = 4; x < width - 4; ++x) {
+                const bool dot = at(x, y) != face;
+                dots += dot;
+                if (dot && x > 4)
+                    QVERIFY2(at(x - 1, y) == face, qPrintable(QString("at %1, %2").arg(x).arg(y)));
+            }
+            QVERIFY2(std::abs(2 * dots - (width - 8)) <= 2, qPrintable(QString::number(dots)));
+        }
+        // Nothing of the mark right of the rectangle.
+        for (int y = 4; y < height - 4; ++y)
+            QCOMPARE(describe(at(width - 4, y)), describe(face));
+        QVERIFY(qGray(at(0, height / 2).rgb()) < qGray(face.rgb()));
+        QCOMPARE(describe(at(0, 0)), describe(at(width - 1, height - 1)));
+    }
+
+    // Where the design says "system", the desktop's palette decides.
+    void systemColoursFollowThePalette() {
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
+        desktop.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+        QApplication::setPalette(desktop);
+        NewWindow();
+        QWidget* about = open("frmAbout");
+        QWidget* buy = open("frmBgecko");
+        QWidget* newGame = open("frmNgame");
+        const QImage ok = about->findChild<QPushButton*>("cmdOK")->grab().toImage();
+        const QImage quantity = buy->findChild<QLineEdit*>("txtGecko")->grab().toImage();
+        const QImage newGameOk = newGame->findChild<QPushButton*>("cmdNgokbtn")->grab().toImage();
+        const QImage valueBox = velmora::testing::mainLabel(*window, "Label14")->grab().toImage();
+        QApplication::setPalette(before);
+        QCOMPARE(describe(ok.pixelColor(5, ok.height() / 2)), QString("#d4d0c8"));
+        QCOMPARE(describe(quantity.pixelColor(3, 3)), QString("#ffffe1"));
+        QCOMPARE(describe(valueBox.pixelColor(valueBox.width() - 3, 3)), QString("#ffffe1"));
+        QCOMPARE(describe(newGameOk.pixelColor(5, newGameOk.height() / 2)), QString("#e0e0e0"));
+    }
+};
+
+QTEST_MAIN(ClassicLookTest)
+#include "ClassicLookTest.moc"
