@@ -48,12 +48,15 @@ xsession_start
 xsession_run "$velmora"
 
 main=$(wait_window "$title")
+poll frame_centred "$main" || true
 read -r x y w h <<<"$(client_geometry "$main")"
 check "main window client width" 424 "$w"
 [ "$h" -gt 443 ] && [ "$h" -lt 480 ] && check "main window height (client 443 + menu bar)" ok ok ||
     check "main window height (client 443 + menu bar)" "443..480" "$h"
-check "main window centred across" $(((1024 - w) / 2)) "$x"
-check "main window centred down" $(((768 - h) / 2)) "$y"
+# Centred with its frame: the frame's left and top, within a pixel.
+read -r left right top bottom <<<"$(frame_extents "$main")"
+check_near "main window frame centred" "$(((1024 - w - left - right) / 2)) $(((768 - h - top - bottom) / 2)) 0" \
+    "$((x - left)) $((y - top)) 0" 1
 check "main window on the task bar" "" "$(net_wm_state "$main" | grep -o SKIP_TASKBAR || true)"
 check "main window asks for no functions, border and title only" "0x3, 0x0, 0xa, 0x0, 0x0" \
     "$(motif_hints "$main")"

@@ -56,3 +56,37 @@ pixel_at() {
 focus_window() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
 }
+
+# "LEFT RIGHT TOP BOTTOM" of the frame the window manager draws around a window.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,
+}
+
+# The client window on top of the window manager's stacking order, as a decimal id.
+top_of_stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ', ' '\n\n' | grep . |
+        tail -n 1 | xargs printf '%d\n'
+}
+
+active_window() {
+    xdotool getactivewindow 2>/dev/null || true
+}
+
+# "Y R G B" for every pixel of column X of a screenshot, top to bottom.
+column_colours() {
+    convert "$1" -crop "1x100000+$2+0" +repage -depth 8 txt:- |
+        sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# Succeeds when the whole window, frame included, stands centred on the screen within a
+# pixel; the window manager's frame is known only once the window is mapped.
+frame_centred() { # ID
+    local x y w h left right top bottom screen_w screen_h
+    read -r x y w h <<<"$(client_geometry "$1")"
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    [ -n "$bottom" ] || return 1
+    read -r screen_w screen_h <<<"$(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
+    local dx=$((2 * (x - left) + w + left + right - screen_w))
+    local dy=$((2 * (y - top) + h + top + bottom - screen_h))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
+}
