@@ -204,7 +204,7 @@ void frmMain::buildControls(QWidget* client) {
         new LineShape(frame1, {2400, 240}, {2400, 2880}, palette().color(QPalette::WindowText), 1);
     line1->setObjectName("Line1");
     placeControl(new RectangleShape(frame1, panel), "Shape2", {2520, 240, 2295, 2055});
-    makeCaption(frame1, "Label2", "Sell value (every 1 of gecko)", {120, 2400, 2175, 255});
+    makeCaption(frame1, "Label2", "Sell Value (every 1 of gecko)", {120, 2400, 2175, 255});
     makeCaption(frame1, "Label3", "Buy value (every 1 of gecko)", {2520, 2400, 2175, 255});
     const std::pair<Field, UnitRect> marketValues[] = {{Field::SellValue, {120, 2640, 2175, 255}},
                                                        {Field::BuyValue, {2880, 2640, 1935, 255}}};
