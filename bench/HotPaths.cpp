@@ -1,0 +1,347 @@
+// The hot paths of the game and its windows under Google Benchmark: the conversions, the
+// operations, the gradient, each dialog's load, the pictures, and a command from its key
+// press to the repainted main window. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+
+#include "game/BuyGecko.h"
+#include "game/EndTurn.h"
+#include "game/MainState.h"
+#include "game/NumericText.h"
+#include "game/RandomSource.h"
+#include "game/SellGecko.h"
+#include "game/StartNewGame.h"
+#include "ui/Artwork.h"
+#include "ui/DialogWindow.h"
+#include "ui/EmblemDrawing.h"
+#include "ui/LayoutUnits.h"
+#include "ui/PaintGradient.h"
+#include "ui/frmAbout.h"
+#include "ui/frmBgecko.h"
+#include "ui/frmHtp.h"
+#include "ui/frmMain.h"
+#include "ui/frmNgame.h"
+#include "ui/frmSgecko.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using velmora::Field;
+using velmora::Switch;
+
+namespace {
+
+// The same draws over and over, so that every run takes the same path.
+class CyclingRandom final : public velmora::RandomSource {
+public:
+    void reseed() override {}
+    float next() override {
+        static constexpr float kValues[] = {0.31f, 0.72f, 0.05f, 0.48f, 0.93f, 0.17f, 0.66f};
+        next_ = (next_ + 1) % std::size(kValues);
+        return kValues[next_];
+    }
+
+private:
+    std::size_t next_ = 0;
+};
+
+const velmora::ShowMessage kNoMessage = [](const std::string&) {};
+
+// A game in mid-turn, far from a win, a bankruptcy and a negative stock.
+void setMidGame(velmora::MainState& state) {
+    state.setText(Field::Money, "700");
+    state.setText(Field::Stock, "40");
+    state.setText(Field::BuyValue, "6");
+    state.setText(Field::SellValue, "10");
+    for (Switch s : {Switch::BuyButton, Switch::BuyMenuItem, Switch::SellButton,
+                     Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem})
+        state.setSwitch(s, true);
+}
+
+void textToNumber(benchmark::State& run, const char* text) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velmora::TextToNumber(text));
+}
+BENCHMARK_CAPTURE(textToNumber, whole, "700");
+BENCHMARK_CAPTURE(textToNumber, negative, "-150");
+BENCHMARK_CAPTURE(textToNumber, fraction, "12.5");
+
+void textToInt16(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(velmora::TextToInt16("32767"));
+}
+BENCHMARK(textToInt16);
+
+void numberToInt16(benchmark::State& run) {
+    double number = 254.5;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(velmora::NumberToInt16(number));
+    }
+}
+BENCHMARK(numberToInt16);
+
+void numberToText(benchmark::State& run) {
+    std::int32_t number = -150;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(number);
+        benchmark::DoNotOptimize(velmora::NumberToText(number));
+    }
+}
+BENCHMARK(numberToText);
+
+void endTurn(benchmark::State& run) {
+    velmora::MainState state;
+    CyclingRandom random;
+    for (auto _ : run) {
+        setMidGame(state);
+        velmora::EndTurn(state, random, kNoMessage);
+    }
+}
+BENCHMARK(endTurn);
+
+void startNewGame(benchmark::State& run) {
+    velmora::MainState state;
+    CyclingRandom random;
+    for (auto _ : run)
+        velmora::StartNewGame(state, random, "Velmora Inc.", "Dorvan Kale",
+                              "dorvan.kale@velmora.example", velmora::Difficulty::Easy);
+}
+BENCHMARK(startNewGame);
+
+void buyGecko(benchmark::State& run) {
+    velmora::MainState state;
+    for (auto _ : run) {
+        setMidGame(state);
+        velmora::BuyGecko(state, "12", "6");
+    }
+}
+BENCHMARK(buyGecko);
+
+void sellGecko(benchmark::State& run) {
+    velmora::MainState state;
+    for (auto _ : run) {
+        setMidGame(state);
+        velmora::SellGecko(state, "12", "10");
+    }
+}
+BENCHMARK(sellGecko);
+
+// Client areas of New Game, Buy Gecko and Sell Gecko, in layout units.
+const UnitRect kGradientDialogs[] = {
+    {3540, 2910, 5130, 3645}, {4380, 2250, 2595, 1500}, {3705, 2250, 3210, 1620}};
+
+void paintGradientBands(benchmark::State& run) {
+    const UnitRect& client = kGradientDialogs[run.range(0)];
+    int bands = 0;
+    for (auto _ : run)
+        paintGradientBands(client.width, client.height, [&](const GradientBand&) { ++bands; });
+    benchmark::DoNotOptimize(bands);
+}
+BENCHMARK(paintGradientBands)->ArgName("dialog")->DenseRange(0, 2);
+
+void paintGradient(benchmark::State& run) {
+    const UnitRect& client = kGradientDialogs[run.range(0)];
+    DialogWindow dialog(nullptr, "gradient", "Gradient", client, DialogWindow::OnClose::Hide);
+    for (auto _ : run)
+        PaintGradient(dialog);
+}
+BENCHMARK(paintGradient)->ArgName("dialog")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A dialog's load is its construction: copying the fields it shows, then the gradient.
+template <typename Create> void loadDialog(benchmark::State& run, Create create) {
+    velmora::MainState state;
+    CyclingRandom random;
+    setMidGame(state);
+    for (auto _ : run) {
+        std::unique_ptr<QWidget> dialog(create(state, random));
+        run.PauseTiming();
+        dialog.reset();
+        run.ResumeTiming();
+    }
+}
+
+void loadNewGame(benchmark::State& run) {
+    loadDialog(run, [](velmora::MainState& state, velmora::RandomSource& random) {
+        return new frmNgame(state, random, nullptr);
+    });
+}
+void loadBuyGecko(benchmark::State& run) {
+    loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
+        return new frmBgecko(state, kNoMessage, nullptr);
+    });
+}
+void loadSellGecko(benchmark::State& run) {
+    loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
+        return new frmSgecko(state, kNoMessage, nullptr);
+    });
+}
+void loadHowToPlay(benchmark::State& run) {
+    loadDialog(run,
+               [](velmora::MainState&, velmora::RandomSource&) { return new frmHtp(nullptr); });
+}
+void loadAbout(benchmark::State& run) {
+    loadDialog(run,
+               [](velmora::MainState&, velmora::RandomSource&) { return new frmAbout(nullptr); });
+}
+BENCHMARK(loadNewGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadBuyGecko)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadSellGecko)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadHowToPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadAbout)->Unit(benchmark::kMicrosecond);
+
+void loadMainWindow(benchmark::State& run) {
+    CyclingRandom random;
+    for (auto _ : run) {
+        auto window = std::make_unique<frmMain>(&random);
+        run.PauseTiming();
+        window.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(loadMainWindow)->Unit(benchmark::kMicrosecond);
+
+void emblemPicture(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(emblemPicture());
+}
+BENCHMARK(emblemPicture)->Unit(benchmark::kMicrosecond);
+
+// What the build does once instead of every start.
+void drawEmblemPaths(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(drawEmblem(layoutSize(2796, 2806)));
+}
+BENCHMARK(drawEmblemPaths)->Unit(benchmark::kMicrosecond);
+
+void tradePicture(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(tradePicture());
+}
+BENCHMARK(tradePicture)->Unit(benchmark::kMicrosecond);
+
+void programIcon(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(programIcon());
+}
+BENCHMARK(programIcon)->Unit(benchmark::kMicrosecond);
+
+// Counts the paint events of one window's widgets, to show that the repaint is timed.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+
+private:
+    QWidget* window_;
+};
+
+// From the key press to the main window painted again: the key goes to the focused End
+// Turn button (Space), the turn ends, the changed labels repaint.
+void endTurnKeyToRepaint(benchmark::State& run) {
+    CyclingRandom random;
+    frmMain window(&random);
+    window.show();
+    QApplication::processEvents();
+    auto* button = window.centralWidget()->findChild<QPushButton*>("endturn");
+    PaintCounter counter(&window);
+    int paints = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        setMidGame(window.state());
+        button->setFocus();
+        QApplication::processEvents();
+        counter.paints = 0;
+        run.ResumeTiming();
+        QTest::keyClick(button, Qt::Key_Space);
+        QApplication::processEvents();
+        paints += counter.paints;
+    }
+    run.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(endTurnKeyToRepaint)->Unit(benchmark::kMicrosecond);
+
+// Enter in the Buy Gecko dialog: the purchase, the dialog closing, the main window's repaint.
+void purchaseKeyToRepaint(benchmark::State& run) {
+    CyclingRandom random;
+    frmMain window(&random);
+    window.show();
+    QApplication::processEvents();
+    auto* buy = window.centralWidget()->findChild<QPushButton*>("cmdBgecko");
+    PaintCounter counter(&window);
+    int paints = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        setMidGame(window.state());
+        buy->click();
+        QApplication::processEvents();
+        QLineEdit* quantity = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "frmBgecko" && widget->isVisible())
+                quantity = widget->findChild<QLineEdit*>("txtGecko");
+        if (!quantity) {
+            run.SkipWithError("no Buy Gecko dialog");
+            break;
+        }
+        quantity->setText("3");
+        counter.paints = 0;
+        run.ResumeTiming();
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QApplication::processEvents();
+        paints += counter.paints;
+    }
+    run.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(purchaseKeyToRepaint)->Unit(benchmark::kMicrosecond);
+
+// The first load of each dialog in a process, after the main window, as a player meets it:
+// the fonts and style pieces a dialog is the first to use load then.
+void printFirstLoads() {
+    CyclingRandom random;
+    frmMain window(&random);
+    setMidGame(window.state());
+    const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
+        {"New Game", [&] { return new frmNgame(window.state(), random, nullptr); }},
+        {"Buy Gecko", [&] { return new frmBgecko(window.state(), kNoMessage, nullptr); }},
+        {"Sell Gecko", [&] { return new frmSgecko(window.state(), kNoMessage, nullptr); }},
+        {"How to play", [] { return new frmHtp(nullptr); }},
+        {"About", [] { return new frmAbout(nullptr); }},
+    };
+    std::printf("First load in this process, after the main window:\n");
+    for (const auto& [name, create] : dialogs) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QWidget> dialog(create());
+        std::printf("  %-12s %8.3f ms\n", name, timer.nsecsElapsed() / 1e6);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    printFirstLoads();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
