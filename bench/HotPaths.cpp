@@ -314,6 +314,8 @@ void printFirstLoads() {
     CyclingRandom random;
     frmMain window(&random);
     setMidGame(window.state());
+    window.show();
+    QApplication::processEvents();
     const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
         {"New Game", [&] { return new frmNgame(window.state(), random, nullptr); }},
         {"Buy Gecko", [&] { return new frmBgecko(window.state(), kNoMessage, nullptr); }},

@@ -1,6 +1,6 @@
 // Draws the emblem once at build time, at its size on a 96 DPI screen, and writes it as a
-// C++ source of premultiplied ARGB pixels: uniting its paths costs more than the rest of
-// the main window's start-up.
+// C++ source of premultiplied ARGB pixels: uniting its paths takes longer than building
+// all the rest of the main window.
 //   velmora-emblem-bake WIDTH HEIGHT OUTPUT.cpp
 
 #include "EmblemDrawing.h"
