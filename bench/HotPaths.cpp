@@ -66,39 +66,39 @@ void setMidGame(velmora::MainState& state) {
         state.setSwitch(s, true);
 }
 
-void textToNumber(benchmark::State& run, const char* text) {
+void benchTextToNumber(benchmark::State& run, const char* text) {
     for (auto _ : run)
         benchmark::DoNotOptimize(velmora::TextToNumber(text));
 }
-BENCHMARK_CAPTURE(textToNumber, whole, "700");
-BENCHMARK_CAPTURE(textToNumber, negative, "-150");
-BENCHMARK_CAPTURE(textToNumber, fraction, "12.5");
+BENCHMARK_CAPTURE(benchTextToNumber, whole, "700");
+BENCHMARK_CAPTURE(benchTextToNumber, negative, "-150");
+BENCHMARK_CAPTURE(benchTextToNumber, fraction, "12.5");
 
-void textToInt16(benchmark::State& run) {
+void benchTextToInt16(benchmark::State& run) {
     for (auto _ : run)
         benchmark::DoNotOptimize(velmora::TextToInt16("32767"));
 }
-BENCHMARK(textToInt16);
+BENCHMARK(benchTextToInt16);
 
-void numberToInt16(benchmark::State& run) {
+void benchNumberToInt16(benchmark::State& run) {
     double number = 254.5;
     for (auto _ : run) {
         benchmark::DoNotOptimize(number);
         benchmark::DoNotOptimize(velmora::NumberToInt16(number));
     }
 }
-BENCHMARK(numberToInt16);
+BENCHMARK(benchNumberToInt16);
 
-void numberToText(benchmark::State& run) {
+void benchNumberToText(benchmark::State& run) {
     std::int32_t number = -150;
     for (auto _ : run) {
         benchmark::DoNotOptimize(number);
         benchmark::DoNotOptimize(velmora::NumberToText(number));
     }
 }
-BENCHMARK(numberToText);
+BENCHMARK(benchNumberToText);
 
-void endTurn(benchmark::State& run) {
+void benchEndTurn(benchmark::State& run) {
     velmora::MainState state;
     CyclingRandom random;
     for (auto _ : run) {
@@ -106,55 +106,55 @@ void endTurn(benchmark::State& run) {
         velmora::EndTurn(state, random, kNoMessage);
     }
 }
-BENCHMARK(endTurn);
+BENCHMARK(benchEndTurn);
 
-void startNewGame(benchmark::State& run) {
+void benchStartNewGame(benchmark::State& run) {
     velmora::MainState state;
     CyclingRandom random;
     for (auto _ : run)
         velmora::StartNewGame(state, random, "Velmora Inc.", "Dorvan Kale",
                               "dorvan.kale@velmora.example", velmora::Difficulty::Easy);
 }
-BENCHMARK(startNewGame);
+BENCHMARK(benchStartNewGame);
 
-void buyGecko(benchmark::State& run) {
+void benchBuyGecko(benchmark::State& run) {
     velmora::MainState state;
     for (auto _ : run) {
         setMidGame(state);
         velmora::BuyGecko(state, "12", "6");
     }
 }
-BENCHMARK(buyGecko);
+BENCHMARK(benchBuyGecko);
 
-void sellGecko(benchmark::State& run) {
+void benchSellGecko(benchmark::State& run) {
     velmora::MainState state;
     for (auto _ : run) {
         setMidGame(state);
         velmora::SellGecko(state, "12", "10");
     }
 }
-BENCHMARK(sellGecko);
+BENCHMARK(benchSellGecko);
 
 // Client areas of New Game, Buy Gecko and Sell Gecko, in layout units.
 const UnitRect kGradientDialogs[] = {
     {3540, 2910, 5130, 3645}, {4380, 2250, 2595, 1500}, {3705, 2250, 3210, 1620}};
 
-void paintGradientBands(benchmark::State& run) {
+void benchPaintGradientBands(benchmark::State& run) {
     const UnitRect& client = kGradientDialogs[run.range(0)];
     int bands = 0;
     for (auto _ : run)
         paintGradientBands(client.width, client.height, [&](const GradientBand&) { ++bands; });
     benchmark::DoNotOptimize(bands);
 }
-BENCHMARK(paintGradientBands)->ArgName("dialog")->DenseRange(0, 2);
+BENCHMARK(benchPaintGradientBands)->ArgName("dialog")->DenseRange(0, 2);
 
-void paintGradient(benchmark::State& run) {
+void benchPaintGradient(benchmark::State& run) {
     const UnitRect& client = kGradientDialogs[run.range(0)];
     DialogWindow dialog(nullptr, "gradient", "Gradient", client, DialogWindow::OnClose::Hide);
     for (auto _ : run)
         PaintGradient(dialog);
 }
-BENCHMARK(paintGradient)->ArgName("dialog")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchPaintGradient)->ArgName("dialog")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // A dialog's load is its construction: copying the fields it shows, then the gradient.
 template <typename Create> void loadDialog(benchmark::State& run, Create create) {
@@ -169,36 +169,36 @@ template <typename Create> void loadDialog(benchmark::State& run, Create create)
     }
 }
 
-void loadNewGame(benchmark::State& run) {
+void benchLoadNewGame(benchmark::State& run) {
     loadDialog(run, [](velmora::MainState& state, velmora::RandomSource& random) {
         return new frmNgame(state, random, nullptr);
     });
 }
-void loadBuyGecko(benchmark::State& run) {
+void benchLoadBuyGecko(benchmark::State& run) {
     loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
-        return new frmBgecko(state, kNoMessage, nullptr);
+        return new frmBgecko(state, nullptr);
     });
 }
-void loadSellGecko(benchmark::State& run) {
+void benchLoadSellGecko(benchmark::State& run) {
     loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
-        return new frmSgecko(state, kNoMessage, nullptr);
+        return new frmSgecko(state, nullptr);
     });
 }
-void loadHowToPlay(benchmark::State& run) {
+void benchLoadHowToPlay(benchmark::State& run) {
     loadDialog(run,
                [](velmora::MainState&, velmora::RandomSource&) { return new frmHtp(nullptr); });
 }
-void loadAbout(benchmark::State& run) {
+void benchLoadAbout(benchmark::State& run) {
     loadDialog(run,
                [](velmora::MainState&, velmora::RandomSource&) { return new frmAbout(nullptr); });
 }
-BENCHMARK(loadNewGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadBuyGecko)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadSellGecko)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadHowToPlay)->Unit(benchmark::kMicrosecond);
-BENCHMARK(loadAbout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadNewGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadBuyGecko)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadSellGecko)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadHowToPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadAbout)->Unit(benchmark::kMicrosecond);
 
-void loadMainWindow(benchmark::State& run) {
+void benchLoadMainWindow(benchmark::State& run) {
     CyclingRandom random;
     for (auto _ : run) {
         auto window = std::make_unique<frmMain>(&random);
@@ -207,32 +207,32 @@ void loadMainWindow(benchmark::State& run) {
         run.ResumeTiming();
     }
 }
-BENCHMARK(loadMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchLoadMainWindow)->Unit(benchmark::kMicrosecond);
 
-void emblemPicture(benchmark::State& run) {
+void benchEmblemPicture(benchmark::State& run) {
     for (auto _ : run)
         benchmark::DoNotOptimize(emblemPicture());
 }
-BENCHMARK(emblemPicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchEmblemPicture)->Unit(benchmark::kMicrosecond);
 
 // What the build does once instead of every start.
-void drawEmblemPaths(benchmark::State& run) {
+void benchDrawEmblemPaths(benchmark::State& run) {
     for (auto _ : run)
         benchmark::DoNotOptimize(drawEmblem(layoutSize(2796, 2806)));
 }
-BENCHMARK(drawEmblemPaths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchDrawEmblemPaths)->Unit(benchmark::kMicrosecond);
 
-void tradePicture(benchmark::State& run) {
+void benchTradePicture(benchmark::State& run) {
     for (auto _ : run)
         benchmark::DoNotOptimize(tradePicture());
 }
-BENCHMARK(tradePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchTradePicture)->Unit(benchmark::kMicrosecond);
 
-void programIcon(benchmark::State& run) {
+void benchProgramIcon(benchmark::State& run) {
     for (auto _ : run)
         benchmark::DoNotOptimize(programIcon());
 }
-BENCHMARK(programIcon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchProgramIcon)->Unit(benchmark::kMicrosecond);
 
 // Counts the paint events of one window's widgets, to show that the repaint is timed.
 class PaintCounter : public QObject {
@@ -252,7 +252,7 @@ private:
 
 // From the key press to the main window painted again: the key goes to the focused End
 // Turn button (Space), the turn ends, the changed labels repaint.
-void endTurnKeyToRepaint(benchmark::State& run) {
+void benchEndTurnKeyToRepaint(benchmark::State& run) {
     CyclingRandom random;
     frmMain window(&random);
     window.show();
@@ -273,10 +273,10 @@ void endTurnKeyToRepaint(benchmark::State& run) {
     }
     run.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(endTurnKeyToRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchEndTurnKeyToRepaint)->Unit(benchmark::kMicrosecond);
 
 // Enter in the Buy Gecko dialog: the purchase, the dialog closing, the main window's repaint.
-void purchaseKeyToRepaint(benchmark::State& run) {
+void benchPurchaseKeyToRepaint(benchmark::State& run) {
     CyclingRandom random;
     frmMain window(&random);
     window.show();
@@ -306,7 +306,7 @@ void purchaseKeyToRepaint(benchmark::State& run) {
     }
     run.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(purchaseKeyToRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(benchPurchaseKeyToRepaint)->Unit(benchmark::kMicrosecond);
 
 // The first load of each dialog in a process, after the main window, as a player meets it:
 // the fonts and style pieces a dialog is the first to use load then.
@@ -318,8 +318,8 @@ void printFirstLoads() {
     QApplication::processEvents();
     const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
         {"New Game", [&] { return new frmNgame(window.state(), random, nullptr); }},
-        {"Buy Gecko", [&] { return new frmBgecko(window.state(), kNoMessage, nullptr); }},
-        {"Sell Gecko", [&] { return new frmSgecko(window.state(), kNoMessage, nullptr); }},
+        {"Buy Gecko", [&] { return new frmBgecko(window.state(), nullptr); }},
+        {"Sell Gecko", [&] { return new frmSgecko(window.state(), nullptr); }},
         {"How to play", [] { return new frmHtp(nullptr); }},
         {"About", [] { return new frmAbout(nullptr); }},
     };
