@@ -1,7 +1,8 @@
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
 #include "ui/ClassicStyle.h"
+#include "ui/MainControls.h"
 #include "ui/frmMain.h"
 
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QtTest>
 
 using velmora::Switch;
-using velmora::testing::visibleWindow;
 
 namespace {
 
@@ -41,35 +41,25 @@ class ClassicLookTest : public QObject {
     Q_OBJECT
 
 private:
-    velmora::testing::ScriptedRandom random;
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
     QWidget* open(const QString& form) {
         if (form == "frmMain")
-            return window.get();
-        const std::map<QString, const char*> items{{"frmNgame", "mnuNgame"},
-                                                   {"frmBgecko", "buygeckomenu"},
-                                                   {"frmSgecko", "sellgeckomenu"},
-                                                   {"frmHtp", "mnuHtp"},
-                                                   {"frmAbout", "mnuAbout"}};
-        velmora::testing::mainAction(*window, items.at(form))->trigger();
-        return visibleWindow(form);
+            return &fixture.window();
+        return fixture.openFromMenu(form);
     }
 
     void NewWindow() {
-        window = std::make_unique<frmMain>(&random);
+        fixture.start();
         for (Switch s : {Switch::BuyMenuItem, Switch::SellMenuItem})
-            window->state().setSwitch(s, true);
-        window->show();
+            fixture.state().setSwitch(s, true);
+        fixture.window().show();
     }
 
 private slots:
     void initTestCase() { QApplication::setStyle(new ClassicStyle); }
     void init() { NewWindow(); }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void framesRunTheirTopLineThroughTheCaption_data() {
         QTest::addColumn<QString>("form");
@@ -153,6 +143,7 @@ private slots:
         QTest::addColumn<QColor>("face");   // invalid: the palette's button colour
         QTest::addColumn<bool>("isDefault");
         const QColor lightGrey(0xE0, 0xE0, 0xE0), system;
+        const auto name = [](Switch button) { return MainControls::controlName(button); };
         struct Row {
             const char* what;
             const char* form;
@@ -162,9 +153,12 @@ private slots:
             bool isDefault;
         };
         const Row rows[] = {
-            {"Sell Gecko", "frmMain", "cmdSgecko", "cmdBgecko", lightGrey, false},
-            {"Buy Gecko", "frmMain", "cmdBgecko", "cmdSgecko", lightGrey, false},
-            {"End Turn, switched off", "frmMain", "endturn", "cmdSgecko", lightGrey, false},
+            {"Sell Gecko", "frmMain", name(Switch::SellButton), name(Switch::BuyButton), lightGrey,
+             false},
+            {"Buy Gecko", "frmMain", name(Switch::BuyButton), name(Switch::SellButton), lightGrey,
+             false},
+            {"End Turn, switched off", "frmMain", name(Switch::EndTurnButton),
+             name(Switch::SellButton), lightGrey, false},
             {"New Game OK", "frmNgame", "cmdNgokbtn", "txtCorpname", lightGrey, true},
             {"New Game Cancel", "frmNgame", "cmdNgcnclbtn", "txtCorpname", lightGrey, false},
             {"Buy", "frmBgecko", "cmdOK", "txtGecko", system, true},
@@ -187,7 +181,7 @@ private slots:
         QFETCH(bool, isDefault);
         if (form == "frmMain")
             for (Switch s : {Switch::BuyButton, Switch::SellButton})
-                window->state().setSwitch(s, true);
+                fixture.state().setSwitch(s, true);
         QWidget* host = open(form);
         QVERIFY(host);
         QApplication::setActiveWindow(host);
@@ -240,14 +234,14 @@ private slots:
                              << "cmdOK";
         QTest::newRow("How to play Close") << "frmHtp"
                                            << "Command1";
-        QTest::newRow("Buy Gecko of the main window") << "frmMain"
-                                                      << "cmdBgecko";
+        QTest::newRow("Buy Gecko of the main window")
+            << "frmMain" << MainControls::controlName(Switch::BuyButton);
     }
 
     void aFocusedButtonShowsADottedRectangle() {
         QFETCH(QString, form);
         QFETCH(QString, button);
-        window->state().setSwitch(Switch::BuyButton, true);
+        fixture.state().setSwitch(Switch::BuyButton, true);
         QWidget* host = open(form);
         QVERIFY(host);
         QApplication::setActiveWindow(host);
@@ -284,6 +278,7 @@ private slots:
         desktop.setColor(QPalette::Button, QColor(0xD4, 0xD0, 0xC8));
         desktop.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
         QApplication::setPalette(desktop);
+        fixture.stop();
         NewWindow();
         QWidget* about = open("frmAbout");
         QWidget* buy = open("frmBgecko");
@@ -291,7 +286,7 @@ private slots:
         const QImage ok = about->findChild<QPushButton*>("cmdOK")->grab().toImage();
         const QImage quantity = buy->findChild<QLineEdit*>("txtGecko")->grab().toImage();
         const QImage newGameOk = newGame->findChild<QPushButton*>("cmdNgokbtn")->grab().toImage();
-        const QImage valueBox = velmora::testing::mainLabel(*window, "Label14")->grab().toImage();
+        const QImage valueBox = fixture.field(velmora::Field::Corporation)->grab().toImage();
         QApplication::setPalette(before);
         QCOMPARE(describe(ok.pixelColor(5, ok.height() / 2)), QString("#d4d0c8"));
         QCOMPARE(describe(quantity.pixelColor(3, 3)), QString("#ffffe1"));

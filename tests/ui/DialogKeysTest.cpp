@@ -1,4 +1,4 @@
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
 #include "ui/frmMain.h"
@@ -11,7 +11,6 @@
 
 using velmora::Switch;
 using velmora::testing::MessageBoxAnswerer;
-using velmora::testing::visibleWindow;
 
 // Enter and Space press the button that has the focus; Enter anywhere else presses the
 // default button, and Esc the cancel button. The keys go to the window as the player's
@@ -20,21 +19,14 @@ class DialogKeysTest : public QObject {
     Q_OBJECT
 
 private:
-    velmora::testing::ScriptedRandom random;
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
     QStringList pressed;
 
     // Opens the window by its menu item, active, with its buttons recorded as pressed.
     QWidget* open(const QString& name) {
-        const std::map<QString, const char*> items{{"frmNgame", "mnuNgame"},
-                                                   {"frmBgecko", "buygeckomenu"},
-                                                   {"frmSgecko", "sellgeckomenu"},
-                                                   {"frmHtp", "mnuHtp"},
-                                                   {"frmAbout", "mnuAbout"}};
-        random.push(0.5f);
-        random.push(0.5f);
-        velmora::testing::mainAction(*window, items.at(name))->trigger();
-        QWidget* dialog = visibleWindow(name);
+        fixture.random().push(0.5f);
+        fixture.random().push(0.5f);
+        QWidget* dialog = fixture.openFromMenu(name);
         if (!dialog)
             return nullptr;
         QApplication::setActiveWindow(dialog);
@@ -59,18 +51,15 @@ private:
 private slots:
     void init() {
         pressed.clear();
-        window = std::make_unique<frmMain>(&random);
-        auto& state = window->state();
+        fixture.start();
+        auto& state = fixture.state();
         state.setText(velmora::Field::Money, "700");
         state.setText(velmora::Field::Stock, "12");
         for (Switch s : {Switch::BuyMenuItem, Switch::SellMenuItem})
             state.setSwitch(s, true);
-        window->show();
+        fixture.window().show();
     }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void eachKeyPressesItsButton_data() {
         QTest::addColumn<QString>("form");

@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "ui/frmHtp.h"
 #include "ui/frmMain.h"
@@ -8,22 +9,15 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-using velmora::testing::visibleWindow;
-
 class InfoWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmMain> window;
-
-    void choose(const char* name) { velmora::testing::mainAction(*window, name)->trigger(); }
+    velmora::testing::MainWindowFixture fixture;
 
 private slots:
-    void init() { window = std::make_unique<frmMain>(); }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
 
     void rulesAreTheTenLinesOfTheDesign() {
         const QString expected =
@@ -41,8 +35,7 @@ private slots:
         QCOMPARE(expected.size(), 520);
         QCOMPARE(frmHtp::rulesText(), expected);
 
-        choose("mnuHtp");
-        QWidget* rules = visibleWindow("frmHtp");
+        QWidget* rules = fixture.openFromMenu("frmHtp");
         QVERIFY(rules);
         QCOMPARE(rules->windowTitle(), QString("How to play..."));
         QCOMPARE(rules->geometry(), QRect(220, 122, 354, 306));
@@ -54,8 +47,7 @@ private slots:
     }
 
     void closingHidesAndTheSameWindowComesBackAsLeft() {
-        choose("mnuHtp");
-        QWidget* rules = visibleWindow("frmHtp");
+        QWidget* rules = fixture.openFromMenu("frmHtp");
         auto* text = rules->findChild<QPlainTextEdit*>("Text1");
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(5);
@@ -64,8 +56,7 @@ private slots:
 
         QTest::keyClick(text, Qt::Key_Return); // Enter reaches Close from the text box
         QVERIFY(!rules->isVisible());
-        choose("mnuHtp");
-        QCOMPARE(visibleWindow("frmHtp"), rules);
+        QCOMPARE(fixture.openFromMenu("frmHtp"), rules);
         QCOMPARE(text->textCursor().selectedText(), QString("e objective of "));
 
         QTest::keyClick(rules, Qt::Key_Escape);
@@ -74,8 +65,7 @@ private slots:
     }
 
     void typingIntoTheRulesChangesNothing() {
-        choose("mnuHtp");
-        auto* text = visibleWindow("frmHtp")->findChild<QPlainTextEdit*>("Text1");
+        auto* text = fixture.openFromMenu("frmHtp")->findChild<QPlainTextEdit*>("Text1");
         const QString before = text->toPlainText();
         text->setFocus();
         QTest::keyClicks(text, "abc");
@@ -85,8 +75,7 @@ private slots:
     }
 
     void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
-        choose("mnuAbout");
-        QWidget* about = visibleWindow("frmAbout");
+        QWidget* about = fixture.openFromMenu("frmAbout");
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 0.1.1"));
@@ -97,15 +86,13 @@ private slots:
         QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
         QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
 
-        choose("mnuAbout");
-        QCOMPARE(visibleWindow("frmAbout"), about);
+        QCOMPARE(fixture.openFromMenu("frmAbout"), about);
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 1);
 
         QTest::keyClick(about, Qt::Key_Return);
         velmora::testing::settle();
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);
-        choose("mnuAbout");
-        QWidget* again = visibleWindow("frmAbout");
+        QWidget* again = fixture.openFromMenu("frmAbout");
         QVERIFY(again);
         QCOMPARE(again->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QTest::keyClick(again, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <map>
 
 namespace velmora::testing {
 
@@ -50,6 +51,16 @@ QAction* MainWindowFixture::menuItem(Switch commandSwitch) {
 
 QAction* MainWindowFixture::action(const char* name) {
     return mainAction(*window_, name);
+}
+
+QWidget* MainWindowFixture::openFromMenu(const QString& form) {
+    const std::map<QString, QAction*> items{{"frmNgame", action("mnuNgame")},
+                                            {"frmBgecko", menuItem(Switch::BuyMenuItem)},
+                                            {"frmSgecko", menuItem(Switch::SellMenuItem)},
+                                            {"frmHtp", action("mnuHtp")},
+                                            {"frmAbout", action("mnuAbout")}};
+    items.at(form)->trigger();
+    return visibleWindow(form);
 }
 
 void MainWindowFixture::setTurn(const char* money, const char* stock, const char* buyValue,

@@ -1,5 +1,6 @@
 #include "ui/MessageBox.h"
 
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "ui/Controls.h"
 #include "ui/frmMain.h"
@@ -33,22 +34,19 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
 private slots:
     void initTestCase() { QApplication::setStyle(new IconButtonsStyle); }
     void init() {
-        window = std::make_unique<frmMain>();
-        window->show();
+        fixture.start();
+        fixture.window().show();
     }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void showsThePlainTextInTheFormsFontWithOnePlainOkButton() {
         MessageBoxAnswerer answerer;
-        showMessageBox(window.get(), "GAME OVER");
+        showMessageBox(&fixture.window(), "GAME OVER");
         QCOMPARE(answerer.texts, QStringList{"GAME OVER"});
         QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
         QCOMPARE(answerer.appModal, QList<bool>{true});
@@ -74,9 +72,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, wraps);
         MessageBoxAnswerer answerer;
-        showMessageBox(window.get(), text);
+        showMessageBox(&fixture.window(), text);
         QCOMPARE(answerer.sizes.size(), 1);
-        const int limit = window->screen()->availableGeometry().width() * 2 / 3;
+        const int limit = fixture.window().screen()->availableGeometry().width() * 2 / 3;
         const int textWidth = QFontMetrics(formFont()).horizontalAdvance(text);
         const int width = answerer.sizes.first().width();
         QVERIFY2(width <= limit, qPrintable(QString::number(width)));
@@ -93,15 +91,14 @@ private slots:
 
     // The box is owned by the window whose command raised it, and hands the focus back.
     void returnsTheFocusToItsWindow() {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->state().setSwitch(velmora::Switch::BuyButton, true);
-        QPushButton* buy = velmora::testing::mainButton(*window, "cmdBgecko");
+        fixture.showActive();
+        fixture.state().setSwitch(velmora::Switch::BuyButton, true);
+        QPushButton* buy = fixture.button(velmora::Switch::BuyButton);
         buy->setFocus();
         MessageBoxAnswerer answerer;
         showMessageBox(buy, "GAME OVER");
         QCOMPARE(answerer.owners, QStringList{"frmMain"});
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), &fixture.window());
         QCOMPARE(QApplication::focusWidget(), buy);
     }
 };

@@ -1,8 +1,9 @@
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/BuyGecko.h"
 #include "game/MainState.h"
 #include "game/RuntimeError.h"
+#include "ui/MainControls.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ class RandomPlayWindowsTest : public QObject {
     Q_OBJECT
 
 private:
+    velmora::testing::MainWindowFixture fixture;
     std::mt19937 rng{20261221};
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
 
@@ -114,25 +116,20 @@ private:
     void expectConsistent(frmMain& window) {
         for (const char* form : kForms)
             QVERIFY2(velmora::testing::topLevelCount(form) <= 1, form);
-        const std::pair<Field, const char*> fields[] = {
-            {Field::Money, "lblMoney"},      {Field::Stock, "lblGeckov"},
-            {Field::Outgoing, "lblGecko"},   {Field::BuyValue, "lblBvalue"},
-            {Field::SellValue, "lblSvalue"}, {Field::Profit, "lblProfit"},
-            {Field::Corporation, "Label14"}, {Field::Boss, "Label15"},
-            {Field::Email, "Label16"},       {Field::BusinessStart, "Label19"}};
-        for (const auto& [field, name] : fields)
+        for (const auto& [field, name] : MainControls::kFields)
             QCOMPARE(velmora::testing::mainCaption(window, name).toStdString(),
                      window.state().text(field));
-        const std::pair<Switch, const char*> buttons[] = {{Switch::BuyButton, "cmdBgecko"},
-                                                          {Switch::SellButton, "cmdSgecko"},
-                                                          {Switch::EndTurnButton, "endturn"}};
-        for (const auto& [commandSwitch, name] : buttons)
-            QCOMPARE(velmora::testing::mainButton(window, name)->isEnabled(),
-                     window.state().isOn(commandSwitch));
+        for (Switch button : {Switch::BuyButton, Switch::SellButton, Switch::EndTurnButton})
+            QCOMPARE(velmora::testing::mainButton(window, MainControls::controlName(button))
+                         ->isEnabled(),
+                     window.state().isOn(button));
         QCOMPARE(window.state().text(Field::Profit), std::string("0"));
     }
 
 private slots:
+    void cleanup() { fixture.stop(); }
+
+    // Random play brings its own window, on draws that never run dry.
     void randomPlayAcrossAllWindowsStaysConsistent() {
         MessageBoxAnswerer answerer;
         EndlessRandom random(7);
@@ -165,46 +162,54 @@ private slots:
             QCOMPARE(velmora::testing::topLevelCount(form), 0);
     }
 
-    void theBuyDialogTradesExactlyAsTheRulesOnASampleOfTexts() {
-        MessageBoxAnswerer answerer;
-        velmora::testing::ScriptedRandom random;
-        frmMain window(&random);
-        int errors = 0;
+    // Whether a text fails by the rules themselves, on the turn the dialog trades in.
+    static bool failsByTheRules(const QString& text, velmora::MainState& expected) {
+        expected.setText(Field::Money, "700");
+        expected.setText(Field::Stock, "8");
+        try {
+            velmora::BuyGecko(expected, text.toStdString(), "7");
+        } catch (const velmora::RuntimeError&) {
+            return true;
+        }
+        return false;
+    }
+
+    void theBuyDialogTradesExactlyAsTheRulesOnASampleOfTexts_data() {
+        QTest::addColumn<QString>("text");
         const char* texts[] = {"",  " ",  "5", "12", "99", "-5", ".5", "2.", "+7",
                                "a", "1a", "é", "٣",  " 9", "9 ", "-.", "00"};
+        int errors = 0;
         for (const char* text : texts) {
-            auto& state = window.state();
-            state.setText(Field::Money, "700");
-            state.setText(Field::Stock, "8");
-            state.setText(Field::BuyValue, "7");
-            state.setSwitch(Switch::BuyButton, true);
             velmora::MainState expected;
-            expected.setText(Field::Money, "700");
-            expected.setText(Field::Stock, "8");
-            bool fails = false;
-            try {
-                velmora::BuyGecko(expected, QString::fromUtf8(text).toStdString(), "7");
-            } catch (const velmora::RuntimeError&) {
-                fails = true;
-            }
-
-            velmora::testing::mainButton(window, "cmdBgecko")->click();
-            QWidget* buy = velmora::testing::visibleWindow("frmBgecko");
-            QVERIFY(buy);
-            buy->findChild<QLineEdit*>("txtGecko")->setText(QString::fromUtf8(text));
-            buy->findChild<QPushButton*>("cmdOK")->click();
-            velmora::testing::settle();
-            QCOMPARE(velmora::testing::visibleWindow("frmBgecko") != nullptr, fails);
-            QCOMPARE(state.text(Field::Money), expected.text(Field::Money));
-            QCOMPARE(state.text(Field::Stock), expected.text(Field::Stock));
-            if (fails) {
-                ++errors;
-                buy->findChild<QPushButton*>("cmdCancel")->click();
-                velmora::testing::settle();
-            }
+            errors += failsByTheRules(QString::fromUtf8(text), expected);
+            QTest::addRow("\"%s\"", text) << QString::fromUtf8(text);
         }
-        QCOMPARE(answerer.texts.size(), errors);
+        // The sample reaches the error path too.
         QVERIFY(errors > 0);
+    }
+
+    void theBuyDialogTradesExactlyAsTheRulesOnASampleOfTexts() {
+        QFETCH(QString, text);
+        MessageBoxAnswerer answerer;
+        fixture.start();
+        auto& state = fixture.state();
+        state.setText(Field::Money, "700");
+        state.setText(Field::Stock, "8");
+        state.setText(Field::BuyValue, "7");
+        state.setSwitch(Switch::BuyButton, true);
+        velmora::MainState expected;
+        const bool fails = failsByTheRules(text, expected);
+
+        fixture.button(Switch::BuyButton)->click();
+        QWidget* buy = velmora::testing::visibleWindow("frmBgecko");
+        QVERIFY(buy);
+        buy->findChild<QLineEdit*>("txtGecko")->setText(text);
+        buy->findChild<QPushButton*>("cmdOK")->click();
+        velmora::testing::settle();
+        QCOMPARE(velmora::testing::visibleWindow("frmBgecko") != nullptr, fails);
+        QCOMPARE(state.text(Field::Money), expected.text(Field::Money));
+        QCOMPARE(state.text(Field::Stock), expected.text(Field::Stock));
+        QCOMPARE(answerer.texts.size(), fails ? 1 : 0);
     }
 };
 

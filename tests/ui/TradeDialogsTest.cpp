@@ -1,4 +1,4 @@
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
 #include "ui/frmMain.h"
@@ -17,14 +17,12 @@ class TradeDialogsTest : public QObject {
     Q_OBJECT
 
 private:
-    velmora::testing::ScriptedRandom random;
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
-    QWidget* open(const char* button, const char* dialog) {
-        velmora::testing::mainButton(*window, button)->click();
+    QWidget* open(Switch button, const QString& dialog) {
+        fixture.button(button)->click();
         return visibleWindow(dialog);
     }
-    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
     static QString shown(QWidget* dialog, const char* name) {
         return dialog->findChild<QLabel*>(name)->text();
     }
@@ -34,23 +32,16 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<frmMain>(&random);
-        auto& state = window->state();
-        state.setText(Field::Money, "700");
-        state.setText(Field::Stock, "12");
-        state.setText(Field::BuyValue, "6");
-        state.setText(Field::SellValue, "10");
+        fixture.start();
+        fixture.setTurn("700", "12", "6", "10");
         for (Switch s :
              {Switch::BuyButton, Switch::SellButton, Switch::BuyMenuItem, Switch::SellMenuItem})
-            state.setSwitch(s, true);
+            fixture.state().setSwitch(s, true);
     }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void buyDialogCopiesAtLoadAndBuysOnEnter() {
-        QWidget* buy = open("cmdBgecko", "frmBgecko");
+        QWidget* buy = open(Switch::BuyButton, "frmBgecko");
         QVERIFY(buy);
         QCOMPARE(buy->windowTitle(), QString("Buy Gecko..."));
         QCOMPARE(buy->geometry(), QRect(292, 150, 173, 100));
@@ -64,14 +55,14 @@ private slots:
         velmora::testing::settle();
         QVERIFY(!visibleWindow("frmBgecko"));
         QCOMPARE(velmora::testing::topLevelCount("frmBgecko"), 0);
-        QCOMPARE(caption("lblGeckov"), QString("17"));
-        QCOMPARE(caption("lblMoney"), QString("670"));
-        QVERIFY(velmora::testing::mainButton(*window, "endturn")->isEnabled());
-        QVERIFY(!velmora::testing::mainButton(*window, "cmdSgecko")->isEnabled());
+        QCOMPARE(fixture.caption(Field::Stock), QString("17"));
+        QCOMPARE(fixture.caption(Field::Money), QString("670"));
+        QVERIFY(fixture.button(Switch::EndTurnButton)->isEnabled());
+        QVERIFY(!fixture.button(Switch::SellButton)->isEnabled());
     }
 
     void sellDialogCopiesAtLoadAndSells() {
-        QWidget* sell = open("cmdSgecko", "frmSgecko");
+        QWidget* sell = open(Switch::SellButton, "frmSgecko");
         QVERIFY(sell);
         QCOMPARE(sell->windowTitle(), QString("Sell Gecko..."));
         QCOMPARE(sell->geometry(), QRect(247, 150, 214, 108));
@@ -82,64 +73,66 @@ private slots:
         sell->findChild<QPushButton*>("cmdOK")->click();
         velmora::testing::settle();
         QVERIFY(!visibleWindow("frmSgecko"));
-        QCOMPARE(caption("lblMoney"), QString("750"));
-        QCOMPARE(caption("lblGeckov"), QString("7"));
-        QCOMPARE(caption("lblGecko"), QString("5"));
+        QCOMPARE(fixture.caption(Field::Money), QString("750"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("7"));
+        QCOMPARE(fixture.caption(Field::Outgoing), QString("5"));
+    }
+
+    void aFailedTradeShowsTheErrorAndStaysOpen_data() {
+        QTest::addColumn<Switch>("button");
+        QTest::addColumn<QString>("dialogName");
+        QTest::newRow("Buy") << Switch::BuyButton << "frmBgecko";
+        QTest::newRow("Sell") << Switch::SellButton << "frmSgecko";
     }
 
     void aFailedTradeShowsTheErrorAndStaysOpen() {
-        for (const auto& [button, dialogName] :
-             {std::pair{"cmdBgecko", "frmBgecko"}, std::pair{"cmdSgecko", "frmSgecko"}}) {
-            MessageBoxAnswerer answerer;
-            QWidget* dialog = open(button, dialogName);
-            type(dialog, "x");
-            dialog->findChild<QPushButton*>("cmdOK")->click();
-            QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type "
-                                                 "mismatch. Please insert number 1-99 only"});
-            QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
-            velmora::testing::settle();
-            QCOMPARE(visibleWindow(dialogName), dialog);
-            QCOMPARE(dialog->findChild<QLineEdit*>("txtGecko")->text(), QString("x"));
-            QCOMPARE(caption("lblMoney"), QString("700"));
-            QCOMPARE(caption("lblGeckov"), QString("12"));
+        QFETCH(Switch, button);
+        QFETCH(QString, dialogName);
+        MessageBoxAnswerer answerer;
+        QWidget* dialog = open(button, dialogName);
+        QVERIFY(dialog);
+        type(dialog, "x");
+        dialog->findChild<QPushButton*>("cmdOK")->click();
+        QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type "
+                                             "mismatch. Please insert number 1-99 only"});
+        QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
+        velmora::testing::settle();
+        QCOMPARE(visibleWindow(dialogName), dialog);
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtGecko")->text(), QString("x"));
+        QCOMPARE(fixture.caption(Field::Money), QString("700"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("12"));
 
-            // The player corrects the quantity and confirms again.
-            dialog->findChild<QLineEdit*>("txtGecko")->setText("1");
-            dialog->findChild<QPushButton*>("cmdOK")->click();
-            velmora::testing::settle();
-            QVERIFY(!visibleWindow(dialogName));
-            init();
-        }
+        // The player corrects the quantity and confirms again.
+        dialog->findChild<QLineEdit*>("txtGecko")->setText("1");
+        dialog->findChild<QPushButton*>("cmdOK")->click();
+        velmora::testing::settle();
+        QVERIFY(!visibleWindow(dialogName));
     }
 
     // The error box belongs to the dialog; once it is closed the dialog is the active
     // window again, the focus where it was and the quantity as typed.
     void aFailedTradeLeavesItsDialogActive_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<Switch>("button");
         QTest::addColumn<QString>("dialogName");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
-        QTest::newRow("Buy, Enter in the quantity box") << "cmdBgecko"
-                                                        << "frmBgecko"
+        QTest::newRow("Buy, Enter in the quantity box") << Switch::BuyButton << "frmBgecko"
                                                         << "txtGecko" << int(Qt::Key_Return);
-        QTest::newRow("Buy, Space on Buy") << "cmdBgecko"
-                                           << "frmBgecko"
+        QTest::newRow("Buy, Space on Buy") << Switch::BuyButton << "frmBgecko"
                                            << "cmdOK" << int(Qt::Key_Space);
-        QTest::newRow("Sell, Enter in the quantity box") << "cmdSgecko"
-                                                         << "frmSgecko"
+        QTest::newRow("Sell, Enter in the quantity box") << Switch::SellButton << "frmSgecko"
                                                          << "txtGecko" << int(Qt::Key_Return);
-        QTest::newRow("Sell, Enter on Sell") << "cmdSgecko"
-                                             << "frmSgecko"
+        QTest::newRow("Sell, Enter on Sell") << Switch::SellButton << "frmSgecko"
                                              << "cmdOK" << int(Qt::Key_Return);
     }
 
     void aFailedTradeLeavesItsDialogActive() {
-        QFETCH(QString, button);
+        QFETCH(Switch, button);
         QFETCH(QString, dialogName);
         QFETCH(QString, focus);
         QFETCH(int, key);
-        window->show();
-        QWidget* dialog = open(qPrintable(button), qPrintable(dialogName));
+        fixture.window().show();
+        QWidget* dialog = open(button, dialogName);
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         type(dialog, "x");
@@ -154,41 +147,41 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(dialog->findChild<QLineEdit*>("txtGecko")->text(), QString("x"));
-        QCOMPARE(caption("lblGeckov"), QString("12"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("12"));
     }
 
     void cancelAndEscapeCloseWithoutTrading() {
-        QWidget* buy = open("cmdBgecko", "frmBgecko");
+        QWidget* buy = open(Switch::BuyButton, "frmBgecko");
         type(buy, "9");
         buy->findChild<QPushButton*>("cmdCancel")->click();
-        QWidget* sell = open("cmdSgecko", "frmSgecko");
+        QWidget* sell = open(Switch::SellButton, "frmSgecko");
         type(sell, "9");
         QTest::keyClick(sell->findChild<QLineEdit*>("txtGecko"), Qt::Key_Escape);
         velmora::testing::settle();
         QVERIFY(!visibleWindow("frmBgecko"));
         QVERIFY(!visibleWindow("frmSgecko"));
-        QCOMPARE(caption("lblMoney"), QString("700"));
-        QCOMPARE(caption("lblGeckov"), QString("12"));
-        QVERIFY(window->state().isOn(Switch::SellButton));
+        QCOMPARE(fixture.caption(Field::Money), QString("700"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("12"));
+        QVERIFY(fixture.state().isOn(Switch::SellButton));
 
-        buy = open("cmdBgecko", "frmBgecko");
+        buy = open(Switch::BuyButton, "frmBgecko");
         QCOMPARE(buy->findChild<QLineEdit*>("txtGecko")->text(), QString());
     }
 
     void aTradeInTheOtherDialogIsNotUndone() {
-        QWidget* buy = open("cmdBgecko", "frmBgecko");
-        QWidget* sell = open("cmdSgecko", "frmSgecko");
+        QWidget* buy = open(Switch::BuyButton, "frmBgecko");
+        QWidget* sell = open(Switch::SellButton, "frmSgecko");
         type(sell, "5");
         sell->findChild<QPushButton*>("cmdOK")->click(); // 700 + 50
         type(buy, "2");
         buy->findChild<QPushButton*>("cmdOK")->click(); // 750 - 12
-        QCOMPARE(caption("lblMoney"), QString("738"));
-        QCOMPARE(caption("lblGeckov"), QString("9"));
-        QCOMPARE(caption("lblGecko"), QString("5"));
+        QCOMPARE(fixture.caption(Field::Money), QString("738"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("9"));
+        QCOMPARE(fixture.caption(Field::Outgoing), QString("5"));
     }
 
     void takesAtMostTwoCharacters() {
-        QWidget* buy = open("cmdBgecko", "frmBgecko");
+        QWidget* buy = open(Switch::BuyButton, "frmBgecko");
         type(buy, "123");
         QCOMPARE(buy->findChild<QLineEdit*>("txtGecko")->text(), QString("12"));
     }

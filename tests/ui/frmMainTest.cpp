@@ -1,8 +1,9 @@
 #include "ui/frmMain.h"
 
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
+#include "ui/MainControls.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -17,119 +18,138 @@
 using velmora::Field;
 using velmora::Switch;
 using velmora::testing::MessageBoxAnswerer;
-using velmora::testing::ScriptedRandom;
 using velmora::testing::visibleWindow;
 
 class frmMainTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedRandom> random;
-    std::unique_ptr<frmMain> window;
-
-    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
-    QPushButton* button(const char* name) { return velmora::testing::mainButton(*window, name); }
-    QAction* action(const char* name) { return velmora::testing::mainAction(*window, name); }
-
-    void showActive() {
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    velmora::testing::MainWindowFixture fixture;
 
 private slots:
-    void init() {
-        random = std::make_unique<ScriptedRandom>();
-        window = std::make_unique<frmMain>(random.get());
-    }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
 
     void startsWithTheInitialStateAndEverySwitchOff() {
         const QDateTime before = QDateTime::currentDateTime();
-        window = std::make_unique<frmMain>(random.get());
-        for (const char* name :
-             {"lblMoney", "lblGeckov", "lblGecko", "lblBvalue", "lblSvalue", "lblProfit"})
-            QCOMPARE(caption(name), QString("0"));
-        for (const char* name : {"Label14", "Label15", "Label16"})
-            QCOMPARE(caption(name), QString());
+        fixture.stop();
+        fixture.start();
         // The business start is the load step's moment, in the system's short date and a
         // time of day with seconds.
-        const QString start = caption("Label19");
+        const QString start = fixture.caption(Field::BusinessStart);
         QVERIFY2(start.contains(QLocale::system().toString(before.date(), QLocale::ShortFormat)),
                  qPrintable(start));
         QVERIFY2(QRegularExpression("\\d:\\d\\d:\\d\\d").match(start).hasMatch(),
                  qPrintable(start));
-        for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!button(name)->isEnabled());
-        for (const char* name : {"sellgeckomenu", "buygeckomenu", "endturnmenu"})
-            QVERIFY(!action(name)->isEnabled());
-        QCOMPARE(window->windowTitle(), QString("Velmora Trial Version 1.0"));
-        QCOMPARE(window->centralWidget()->size(), QSize(424, 443));
-        QVERIFY(!window->windowIcon().isNull());
-        QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(window->windowIcon().availableSizes().contains(QSize(16, 16)));
+        for (Switch button : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
+            QVERIFY(!fixture.button(button)->isEnabled());
+        for (Switch item : {Switch::SellMenuItem, Switch::BuyMenuItem, Switch::EndTurnMenuItem})
+            QVERIFY(!fixture.menuItem(item)->isEnabled());
+        frmMain& window = fixture.window();
+        QCOMPARE(window.windowTitle(), QString("Velmora Trial Version 1.0"));
+        QCOMPARE(window.centralWidget()->size(), QSize(424, 443));
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(16, 16)));
+    }
+
+    void startsWithTheInitialCaptions_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("money") << Field::Money << "0";
+        QTest::newRow("stock") << Field::Stock << "0";
+        QTest::newRow("outgoing") << Field::Outgoing << "0";
+        QTest::newRow("buy value") << Field::BuyValue << "0";
+        QTest::newRow("sell value") << Field::SellValue << "0";
+        QTest::newRow("profit") << Field::Profit << "0";
+        QTest::newRow("corporation: empty") << Field::Corporation << QString();
+        QTest::newRow("boss: empty") << Field::Boss << QString();
+        QTest::newRow("e-mail: empty") << Field::Email << QString();
+    }
+
+    void startsWithTheInitialCaptions() {
+        QFETCH(Field, field);
+        QFETCH(QString, caption);
+        QCOMPARE(fixture.caption(field), caption);
+    }
+
+    void hasTheDesignedMenus_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const auto item = [](Switch commandSwitch) {
+            return QString(MainControls::controlName(commandSwitch));
+        };
+        QTest::newRow("New Game, F2") << "mnuNgame"
+                                      << "&New Game" << QKeySequence(Qt::Key_F2) << true;
+        QTest::newRow("Open Game, F3, off") << "mnuOgame"
+                                            << "&Open Game" << QKeySequence(Qt::Key_F3) << false;
+        QTest::newRow("Save Game, F4, off") << "mnuSgame"
+                                            << "&Save Game" << QKeySequence(Qt::Key_F4) << false;
+        QTest::newRow("Exit, F9") << "mnuExit"
+                                  << "E&xit" << QKeySequence(Qt::Key_F9) << true;
+        QTest::newRow("Sell gecko, off")
+            << item(Switch::SellMenuItem) << "Sell gecko.." << QKeySequence() << false;
+        QTest::newRow("Buy gecko, off")
+            << item(Switch::BuyMenuItem) << "Buy gecko.." << QKeySequence() << false;
+        QTest::newRow("End turn, off")
+            << item(Switch::EndTurnMenuItem) << "End turn.." << QKeySequence() << false;
+        QTest::newRow("Speed, F5, off") << "mnuSpeed"
+                                        << "&Speed" << QKeySequence(Qt::Key_F5) << false;
+        QTest::newRow("Business Class, F6, off")
+            << "mnuBclass"
+            << "Business &Class" << QKeySequence(Qt::Key_F6) << false;
+        QTest::newRow("How to play, F1") << "mnuHtp"
+                                         << "&How to play" << QKeySequence(Qt::Key_F1) << true;
+        QTest::newRow("About") << "mnuAbout"
+                               << "&About" << QKeySequence() << true;
     }
 
     void hasTheDesignedMenus() {
-        struct Item {
-            const char* name;
-            const char* text;
-            QKeySequence shortcut;
-            bool enabled;
-        };
-        const Item items[] = {
-            {"mnuNgame", "&New Game", Qt::Key_F2, true},
-            {"mnuOgame", "&Open Game", Qt::Key_F3, false},
-            {"mnuSgame", "&Save Game", Qt::Key_F4, false},
-            {"mnuExit", "E&xit", Qt::Key_F9, true},
-            {"sellgeckomenu", "Sell gecko..", {}, false},
-            {"buygeckomenu", "Buy gecko..", {}, false},
-            {"endturnmenu", "End turn..", {}, false},
-            {"mnuSpeed", "&Speed", Qt::Key_F5, false},
-            {"mnuBclass", "Business &Class", Qt::Key_F6, false},
-            {"mnuHtp", "&How to play", Qt::Key_F1, true},
-            {"mnuAbout", "&About", {}, true},
-        };
-        for (const Item& item : items) {
-            QAction* menuItem = action(item.name);
-            QVERIFY2(menuItem, item.name);
-            QCOMPARE(menuItem->text(), QString(item.text));
-            QCOMPARE(menuItem->shortcut(), item.shortcut);
-            QCOMPARE(menuItem->isEnabled(), item.enabled);
-        }
-        QVERIFY(action("horbar")->isSeparator());
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        QAction* menuItem = fixture.action(qPrintable(name));
+        QVERIFY2(menuItem, qPrintable(name));
+        QCOMPARE(menuItem->text(), text);
+        QCOMPARE(menuItem->shortcut(), shortcut);
+        QCOMPARE(menuItem->isEnabled(), enabled);
+    }
+
+    void hasTheDesignedMenuBar() {
+        QVERIFY(fixture.action("horbar")->isSeparator());
         QStringList titles;
-        for (QAction* menu : window->menuBar()->actions())
+        for (QAction* menu : fixture.window().menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles, (QStringList{"&File", "&Control", "&Option", "&Help"}));
     }
 
     void functionKeysOpenTheirWindowsAndDisabledOnesDoNothing() {
-        showActive();
-        QTest::keyClick(window.get(), Qt::Key_F2);
+        fixture.showActive();
+        frmMain* window = &fixture.window();
+        QTest::keyClick(window, Qt::Key_F2);
         QVERIFY(visibleWindow("frmNgame"));
-        QApplication::setActiveWindow(window.get());
-        QTest::keyClick(window.get(), Qt::Key_F1);
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_F1);
         QVERIFY(visibleWindow("frmHtp"));
 
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(window);
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (const char* name : {"mnuOgame", "mnuSgame", "mnuSpeed", "mnuBclass"})
-            spies << std::make_shared<QSignalSpy>(action(name), &QAction::triggered);
-        window->state().setText(Field::Money, "1234");
+            spies << std::make_shared<QSignalSpy>(fixture.action(name), &QAction::triggered);
+        fixture.state().setText(Field::Money, "1234");
         for (auto key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6})
-            QTest::keyClick(window.get(), key);
+            QTest::keyClick(window, key);
         for (const auto& spy : spies)
             QCOMPARE(spy->count(), 0);
-        QCOMPARE(caption("lblMoney"), QString("1234"));
+        QCOMPARE(fixture.caption(Field::Money), QString("1234"));
     }
 
     void exitHasF9AndEndsTheEventLoop() {
-        showActive();
-        QTimer::singleShot(0, [this] { QTest::keyClick(window.get(), Qt::Key_F9); });
+        fixture.showActive();
+        QTimer::singleShot(0, [this] { QTest::keyClick(&fixture.window(), Qt::Key_F9); });
         QTimer failsafe;
         failsafe.setSingleShot(true);
         bool timedOut = false;
@@ -142,79 +162,91 @@ private slots:
         QVERIFY(!timedOut);
     }
 
+    void mirrorsEverySwitchInItsControl_data() {
+        QTest::addColumn<Switch>("commandSwitch");
+        QTest::addColumn<bool>("isMenuItem");
+        QTest::newRow("Buy Gecko button") << Switch::BuyButton << false;
+        QTest::newRow("Sell Gecko button") << Switch::SellButton << false;
+        QTest::newRow("End Turn button") << Switch::EndTurnButton << false;
+        QTest::newRow("Buy gecko menu item") << Switch::BuyMenuItem << true;
+        QTest::newRow("Sell gecko menu item") << Switch::SellMenuItem << true;
+        QTest::newRow("End turn menu item") << Switch::EndTurnMenuItem << true;
+    }
+
     void mirrorsEverySwitchInItsControl() {
-        const std::pair<Switch, const char*> buttons[] = {{Switch::BuyButton, "cmdBgecko"},
-                                                          {Switch::SellButton, "cmdSgecko"},
-                                                          {Switch::EndTurnButton, "endturn"}};
-        const std::pair<Switch, const char*> actions[] = {{Switch::BuyMenuItem, "buygeckomenu"},
-                                                          {Switch::SellMenuItem, "sellgeckomenu"},
-                                                          {Switch::EndTurnMenuItem, "endturnmenu"}};
+        QFETCH(Switch, commandSwitch);
+        QFETCH(bool, isMenuItem);
         for (bool on : {true, false}) {
-            for (const auto& [commandSwitch, name] : buttons) {
-                window->state().setSwitch(commandSwitch, on);
-                QCOMPARE(button(name)->isEnabled(), on);
-            }
-            for (const auto& [commandSwitch, name] : actions) {
-                window->state().setSwitch(commandSwitch, on);
-                QCOMPARE(action(name)->isEnabled(), on);
-            }
+            fixture.state().setSwitch(commandSwitch, on);
+            const bool enabled = isMenuItem ? fixture.menuItem(commandSwitch)->isEnabled()
+                                            : fixture.button(commandSwitch)->isEnabled();
+            QCOMPARE(enabled, on);
         }
-        window->state().setText(Field::Corporation, "Corp");
-        QCOMPARE(caption("Label14"), QString("Corp"));
+    }
+
+    void mirrorsTheCorporationInItsLabel() {
+        fixture.state().setText(Field::Corporation, "Corp");
+        QCOMPARE(fixture.caption(Field::Corporation), QString("Corp"));
     }
 
     void accessKeysPressOnlyEnabledButtons() {
-        showActive();
-        QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+        fixture.showActive();
+        frmMain* window = &fixture.window();
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
         QTest::qWait(300);
         QVERIFY(!visibleWindow("frmBgecko"));
         QVERIFY(!visibleWindow("frmSgecko"));
 
-        window->state().setSwitch(Switch::BuyButton, true);
-        QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+        fixture.state().setSwitch(Switch::BuyButton, true);
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);
         QTRY_VERIFY(visibleWindow("frmBgecko"));
     }
 
     void showingALoadedDialogOnlyRaisesIt() {
-        window->state().setText(Field::Money, "700");
-        window->state().setSwitch(Switch::BuyButton, true);
-        button("cmdBgecko")->click();
+        fixture.state().setText(Field::Money, "700");
+        fixture.state().setSwitch(Switch::BuyButton, true);
+        fixture.button(Switch::BuyButton)->click();
         QWidget* buy = visibleWindow("frmBgecko");
         QVERIFY(buy);
         QTest::keyClicks(buy->findChild<QLineEdit*>("txtGecko"), "3");
 
-        window->state().setText(Field::Money, "650");
-        action("buygeckomenu")->setEnabled(true);
-        action("buygeckomenu")->trigger();
+        fixture.state().setText(Field::Money, "650");
+        fixture.menuItem(Switch::BuyMenuItem)->setEnabled(true);
+        fixture.menuItem(Switch::BuyMenuItem)->trigger();
         QCOMPARE(visibleWindow("frmBgecko"), buy);
         QCOMPARE(velmora::testing::topLevelCount("frmBgecko"), 1);
         QCOMPARE(buy->findChild<QLabel*>("lblMoney")->text(), QString("700"));
         QCOMPARE(buy->findChild<QLineEdit*>("txtGecko")->text(), QString("3"));
     }
 
+    // Both ways of ending a turn give the same values, in the order the draws come.
+    void endTurnFromTheButtonAndTheMenuGiveTheSameResult_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("End Turn button") << false;
+        QTest::newRow("End turn menu item") << true;
+    }
+
     void endTurnFromTheButtonAndTheMenuGiveTheSameResult() {
-        QStringList results;
-        for (bool fromMenu : {false, true}) {
-            window = std::make_unique<frmMain>(random.get());
-            auto& state = window->state();
-            state.setText(Field::Money, "700");
-            state.setText(Field::Stock, "12");
-            state.setSwitch(Switch::EndTurnButton, true);
-            state.setSwitch(Switch::EndTurnMenuItem, true);
-            for (float r : {0.42f, 0.77f, 0.35f})
-                random->push(r);
-            if (fromMenu)
-                action("endturnmenu")->trigger();
-            else
-                button("endturn")->click();
-            results << QStringList{caption("lblBvalue"), caption("lblSvalue"), caption("lblGeckov"),
-                                   button("endturn")->isEnabled() ? "on" : "off",
-                                   action("sellgeckomenu")->isEnabled() ? "on" : "off"}
-                           .join('/');
-        }
-        QCOMPARE(results.at(0), QString("9/16/8/off/on"));
-        QCOMPARE(results.at(1), results.at(0));
+        QFETCH(bool, fromMenu);
+        auto& state = fixture.state();
+        state.setText(Field::Money, "700");
+        state.setText(Field::Stock, "12");
+        state.setSwitch(Switch::EndTurnButton, true);
+        state.setSwitch(Switch::EndTurnMenuItem, true);
+        for (float r : {0.42f, 0.77f, 0.35f})
+            fixture.random().push(r);
+        if (fromMenu)
+            fixture.menuItem(Switch::EndTurnMenuItem)->trigger();
+        else
+            fixture.button(Switch::EndTurnButton)->click();
+        const QString result =
+            QStringList{fixture.caption(Field::BuyValue), fixture.caption(Field::SellValue),
+                        fixture.caption(Field::Stock),
+                        fixture.button(Switch::EndTurnButton)->isEnabled() ? "on" : "off",
+                        fixture.menuItem(Switch::SellMenuItem)->isEnabled() ? "on" : "off"}
+                .join('/');
+        QCOMPARE(result, QString("9/16/8/off/on"));
     }
 
     void showsTheEndOfTurnMessagesOverTheNewValues() {
@@ -223,16 +255,16 @@ private slots:
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget())
-                seenBehindBoxes << caption("lblGeckov");
+                seenBehindBoxes << fixture.caption(Field::Stock);
         });
         watcher.start(1);
-        auto& state = window->state();
+        auto& state = fixture.state();
         state.setText(Field::Money, "10000");
         state.setText(Field::Stock, "3");
         state.setSwitch(Switch::EndTurnButton, true);
         for (float r : {0.0f, 0.0f, 0.95f})
-            random->push(r);
-        button("endturn")->click();
+            fixture.random().push(r);
+        fixture.button(Switch::EndTurnButton)->click();
         QCOMPARE(
             answerer.texts,
             (QStringList{"Congratulation! You have reached the game archive. You win the "
@@ -245,38 +277,40 @@ private slots:
         QCOMPARE(answerer.owners, QStringList(3, "frmMain"));
         QVERIFY(!seenBehindBoxes.isEmpty());
         QCOMPARE(seenBehindBoxes.first(), QString("-7"));
-        for (const char* name : {"cmdSgecko", "cmdBgecko", "endturn"})
-            QVERIFY(!button(name)->isEnabled());
+        for (Switch button : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
+            QVERIFY(!fixture.button(button)->isEnabled());
     }
 
     void reportsAMoneyTextThatIsNoNumberAndGoesOn() {
         MessageBoxAnswerer answerer;
-        auto& state = window->state();
+        auto& state = fixture.state();
         state.setText(Field::Money, "lots");
         state.setText(Field::Stock, "12");
         state.setSwitch(Switch::EndTurnButton, true);
         for (float r : {0.0f, 0.0f, 0.0f})
-            random->push(r);
-        button("endturn")->click();
+            fixture.random().push(r);
+        fixture.button(Switch::EndTurnButton)->click();
         QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type mismatch"});
         QCOMPARE(answerer.owners, QStringList{"frmMain"});
-        QCOMPARE(caption("lblGeckov"), QString("11"));
-        QVERIFY(window->isEnabled());
+        QCOMPARE(fixture.caption(Field::Stock), QString("11"));
+        QVERIFY(fixture.window().isEnabled());
     }
 
     void keepsTheFocusOrderOfTheDesign() {
-        auto& state = window->state();
+        auto& state = fixture.state();
         for (Switch s : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
             state.setSwitch(s, true);
-        showActive();
-        button("cmdSgecko")->setFocus();
+        fixture.showActive();
+        fixture.button(Switch::SellButton)->setFocus();
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"cmdSgecko", "cmdBgecko", "Picture1", "Picture2(0)",
-                                     "Picture2(1)", "endturn", "cmdSgecko"}));
+        const auto name = [](Switch button) { return MainControls::controlName(button); };
+        QCOMPARE(order, (QStringList{name(Switch::SellButton), name(Switch::BuyButton), "Picture1",
+                                     "Picture2(0)", "Picture2(1)", name(Switch::EndTurnButton),
+                                     name(Switch::SellButton)}));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "ui/frmNgame.h"
 
-#include "../game/ScriptedRandom.h"
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
 #include "ui/frmMain.h"
@@ -15,33 +15,23 @@
 
 using velmora::Field;
 using velmora::Switch;
-using velmora::testing::ScriptedRandom;
 using velmora::testing::visibleWindow;
 
 class frmNgameTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedRandom> random;
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
     QWidget* open() {
-        random->push(velmora::testing::valueFor(7, 20));
-        random->push(velmora::testing::valueFor(12, 20));
-        velmora::testing::mainAction(*window, "mnuNgame")->trigger();
-        return visibleWindow("frmNgame");
+        fixture.random().push(velmora::testing::valueFor(7, 20));
+        fixture.random().push(velmora::testing::valueFor(12, 20));
+        return fixture.openFromMenu("frmNgame");
     }
-    QString caption(const char* name) { return velmora::testing::mainCaption(*window, name); }
 
 private slots:
-    void init() {
-        random = std::make_unique<ScriptedRandom>();
-        window = std::make_unique<frmMain>(random.get());
-    }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
 
     void opensWithItsDefaultsAtItsPlace() {
         QWidget* dialog = open();
@@ -58,23 +48,33 @@ private slots:
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
 
+    void okStartsTheGameForEachDifficulty_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("Easy: 1000") << "optEasy"
+                                    << "1000";
+        QTest::newRow("Medium: 700") << "optMedium"
+                                     << "700";
+        QTest::newRow("Hard: 500") << "optHard"
+                                   << "500";
+    }
+
     void okStartsTheGameForEachDifficulty() {
-        const std::tuple<const char*, const char*> cases[] = {
-            {"optEasy", "1000"}, {"optMedium", "700"}, {"optHard", "500"}};
-        for (const auto& [option, money] : cases) {
-            QWidget* dialog = open();
-            dialog->findChild<QRadioButton*>(option)->click();
-            QTest::keyClick(dialog->findChild<QLineEdit*>("txtEmail"), Qt::Key_Return);
-            velmora::testing::settle();
-            QVERIFY(!visibleWindow("frmNgame"));
-            QCOMPARE(caption("lblMoney"), QString(money));
-            QCOMPARE(caption("Label14"), QString("Velmora Inc."));
-            QCOMPARE(caption("lblBvalue"), QString("7"));
-            QCOMPARE(caption("lblSvalue"), QString("12"));
-            QCOMPARE(caption("lblGeckov"), QString("0"));
-            QVERIFY(velmora::testing::mainButton(*window, "cmdBgecko")->isEnabled());
-            QVERIFY(!velmora::testing::mainButton(*window, "cmdSgecko")->isEnabled());
-        }
+        QFETCH(QString, option);
+        QFETCH(QString, money);
+        QWidget* dialog = open();
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>(option)->click();
+        QTest::keyClick(dialog->findChild<QLineEdit*>("txtEmail"), Qt::Key_Return);
+        velmora::testing::settle();
+        QVERIFY(!visibleWindow("frmNgame"));
+        QCOMPARE(fixture.caption(Field::Money), money);
+        QCOMPARE(fixture.caption(Field::Corporation), QString("Velmora Inc."));
+        QCOMPARE(fixture.caption(Field::BuyValue), QString("7"));
+        QCOMPARE(fixture.caption(Field::SellValue), QString("12"));
+        QCOMPARE(fixture.caption(Field::Stock), QString("0"));
+        QVERIFY(fixture.button(Switch::BuyButton)->isEnabled());
+        QVERIFY(!fixture.button(Switch::SellButton)->isEnabled());
     }
 
     void acceptsAnEmptyProfile() {
@@ -82,26 +82,23 @@ private slots:
         for (const char* name : {"txtCorpname", "txtBossname", "txtEmail"})
             dialog->findChild<QLineEdit*>(name)->clear();
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
-        for (const char* name : {"Label14", "Label15", "Label16"})
-            QCOMPARE(caption(name), QString());
+        for (Field field : {Field::Corporation, Field::Boss, Field::Email})
+            QCOMPARE(fixture.caption(field), QString());
     }
 
     // No length limit: a 40000-character text, pasted as a player would, reaches the
     // main window unchanged.
     void takesAProfileTextOfAnyLength_data() {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("corporation name") << "txtCorpname"
-                                          << "Label14";
-        QTest::newRow("boss name") << "txtBossname"
-                                   << "Label15";
-        QTest::newRow("e-mail") << "txtEmail"
-                                << "Label16";
+        QTest::addColumn<Field>("field");
+        QTest::newRow("corporation name") << "txtCorpname" << Field::Corporation;
+        QTest::newRow("boss name") << "txtBossname" << Field::Boss;
+        QTest::newRow("e-mail") << "txtEmail" << Field::Email;
     }
 
     void takesAProfileTextOfAnyLength() {
         QFETCH(QString, box);
-        QFETCH(QString, field);
+        QFETCH(Field, field);
         QString text;
         for (int i = 0; text.size() < 40000; ++i)
             text += QString::number(i) + ' ';
@@ -119,12 +116,12 @@ private slots:
         QCOMPARE(edit->text().size(), 40000);
         QCOMPARE(edit->text(), text);
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
-        QCOMPARE(caption(qPrintable(field)), text);
+        QCOMPARE(fixture.caption(field), text);
     }
 
     void cancelChangesNothingAndTheNextOpeningHasTheDefaultsAgain() {
-        window->state().setText(Field::Money, "321");
-        window->state().setSwitch(Switch::EndTurnButton, true);
+        fixture.state().setText(Field::Money, "321");
+        fixture.state().setSwitch(Switch::EndTurnButton, true);
         QWidget* dialog = open();
         dialog->findChild<QLineEdit*>("txtCorpname")->setText("Other");
         dialog->findChild<QRadioButton*>("optHard")->click();
@@ -132,9 +129,9 @@ private slots:
         velmora::testing::settle();
         QVERIFY(!visibleWindow("frmNgame"));
         QCOMPARE(velmora::testing::topLevelCount("frmNgame"), 0);
-        QCOMPARE(caption("lblMoney"), QString("321"));
-        QVERIFY(window->state().isOn(Switch::EndTurnButton));
-        QCOMPARE(random->reseeds, 0);
+        QCOMPARE(fixture.caption(Field::Money), QString("321"));
+        QVERIFY(fixture.state().isOn(Switch::EndTurnButton));
+        QCOMPARE(fixture.random().reseeds, 0);
 
         dialog = open();
         QCOMPARE(dialog->findChild<QLineEdit*>("txtCorpname")->text(), QString("Velmora Inc."));
@@ -142,11 +139,11 @@ private slots:
     }
 
     void okSwitchesEndTurnOff() {
-        window->state().setSwitch(Switch::EndTurnButton, true);
-        window->state().setSwitch(Switch::EndTurnMenuItem, true);
+        fixture.state().setSwitch(Switch::EndTurnButton, true);
+        fixture.state().setSwitch(Switch::EndTurnMenuItem, true);
         open()->findChild<QPushButton*>("cmdNgokbtn")->click();
-        QVERIFY(!velmora::testing::mainButton(*window, "endturn")->isEnabled());
-        QVERIFY(!velmora::testing::mainAction(*window, "endturnmenu")->isEnabled());
+        QVERIFY(!fixture.button(Switch::EndTurnButton)->isEnabled());
+        QVERIFY(!fixture.menuItem(Switch::EndTurnMenuItem)->isEnabled());
     }
 
     void focusMovesThroughTheDifficultyGroupAsOneStop() {
