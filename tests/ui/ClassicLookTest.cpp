@@ -49,7 +49,7 @@ private:
         return fixture.openFromMenu(form);
     }
 
-    void NewWindow() {
+    void newWindow() {
         fixture.start();
         for (Switch s : {Switch::BuyMenuItem, Switch::SellMenuItem})
             fixture.state().setSwitch(s, true);
@@ -58,7 +58,7 @@ private:
 
 private slots:
     void initTestCase() { QApplication::setStyle(new ClassicStyle); }
-    void init() { NewWindow(); }
+    void init() { newWindow(); }
     void cleanup() { fixture.stop(); }
 
     void framesRunTheirTopLineThroughTheCaption_data() {
@@ -279,7 +279,7 @@ private slots:
         desktop.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
         QApplication::setPalette(desktop);
         fixture.stop();
-        NewWindow();
+        newWindow();
         QWidget* about = open("frmAbout");
         QWidget* buy = open("frmBgecko");
         QWidget* newGame = open("frmNgame");

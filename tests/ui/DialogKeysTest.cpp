@@ -41,7 +41,7 @@ private:
         return dialog;
     }
 
-    static void Focus(QWidget* dialog, const QString& name) {
+    static void focusControl(QWidget* dialog, const QString& name) {
         auto* target = dialog->findChild<QWidget*>(name);
         QVERIFY2(target, qPrintable(name));
         target->setFocus(Qt::TabFocusReason);
@@ -133,7 +133,7 @@ private slots:
         MessageBoxAnswerer answerer;
         QWidget* dialog = open(form);
         QVERIFY(dialog);
-        Focus(dialog, focus);
+        focusControl(dialog, focus);
         const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(dialog->windowHandle(), static_cast<Qt::Key>(key), modifiers);
         QCOMPARE(pressed, button.isEmpty() ? QStringList() : QStringList{button});
@@ -170,13 +170,13 @@ private slots:
         QVERIFY(dialog);
         auto* main = dialog->findChild<QPushButton*>(defaultButton);
         auto* other = dialog->findChild<QPushButton*>(otherButton);
-        Focus(dialog, box);
+        focusControl(dialog, box);
         QVERIFY(main->isDefault());
         QVERIFY(!other->isDefault());
-        Focus(dialog, otherButton);
+        focusControl(dialog, otherButton);
         QVERIFY(other->isDefault());
         QVERIFY(!main->isDefault());
-        Focus(dialog, box);
+        focusControl(dialog, box);
         QVERIFY(main->isDefault());
         QVERIFY(!other->isDefault());
         QVERIFY(pressed.isEmpty());
