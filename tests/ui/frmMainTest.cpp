@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -71,6 +72,43 @@ private slots:
         QFETCH(Field, field);
         QFETCH(QString, caption);
         QCOMPARE(fixture.caption(field), caption);
+    }
+
+    // Every caption that never changes, read from the control of that name.
+    void hasTheDesignedCaptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        const std::pair<const char*, const char*> rows[] = {
+            {"Label1", "Gecko:"},
+            {"Label8", "Corporation Name:"},
+            {"Label9", "Boss Name:"},
+            {"Label10", "E-mail:"},
+            {"Label11", "Outgoing Gecko:"},
+            {"Label12", "Profit:"},
+            {"Label13", "Business start at:"},
+            {"Label2", "Sell Value (every 1 of gecko)"},
+            {"Label3", "Buy value (every 1 of gecko)"},
+            {"Frame2", "Main"},
+            {"Frame3", "Control"},
+            {"Frame1", "Stock Graph"},
+            {"cmdSgecko", "&Sell Gecko"},
+            {"cmdBgecko", "&Buy Gecko"},
+            {"endturn", "&End Turn"},
+        };
+        for (const auto& [control, caption] : rows)
+            QTest::newRow(control) << control << caption;
+    }
+    void hasTheDesignedCaptions() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QWidget* widget = fixture.window().centralWidget()->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), caption);
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(frame->title(), caption);
+        else
+            QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
     }
 
     void hasTheDesignedMenus_data() {
