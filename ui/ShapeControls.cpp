@@ -1,11 +1,13 @@
 #include "ShapeControls.h"
 
+#include "Accessibility.h"
 #include "LayoutUnits.h"
 
 #include <QPainter>
 
 RectangleShape::RectangleShape(QWidget* parent, const Look& look) : QWidget(parent), look_(look) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    makeDecoration(this);
 }
 
 void RectangleShape::paintEvent(QPaintEvent*) {
@@ -23,6 +25,7 @@ LineShape::LineShape(QWidget* parent, QPoint fromUnits, QPoint toUnits, const QC
                      int width)
     : QWidget(parent), color_(color), width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    makeDecoration(this);
     const QPoint from = layoutPoint(fromUnits.x(), fromUnits.y());
     const QPoint to = layoutPoint(toUnits.x(), toUnits.y());
     const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, width, width);

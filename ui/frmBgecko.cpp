@@ -1,5 +1,6 @@
 #include "frmBgecko.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "PaintGradient.h"
 #include "TradeDialog.h"
@@ -23,8 +24,11 @@ frmBgecko::frmBgecko(velmora::MainState& state, QWidget* owner)
     lblGeckocost->setFont(designFont("MS Sans Serif", 8.25, true));
     setBackground(lblGeckocost, Qt::white);
     setForeground(lblGeckocost, Qt::black);
-    makeGradientLabel(this, "Label2", "How much gecko..", {120, 720, 1455, 255});
+    QLabel* label2 = makeGradientLabel(this, "Label2", "How much gecko..", {120, 720, 1455, 255});
     txtGecko = makeQuantityBox(this, {1560, 705, 975, 270});
+    label2->setBuddy(txtGecko);
+    makeValueField(lblMoney, "Money");
+    makeValueField(lblGeckocost, "Gecko Cost");
     QPushButton* cmdOK = makeButton(this, "cmdOK", "&Buy", {120, 1080, 1215, 375});
     QPushButton* cmdCancel = makeButton(this, "cmdCancel", "&Cancel", {1440, 1080, 1095, 375});
 

@@ -30,6 +30,7 @@ frmHtp::frmHtp(QWidget* owner)
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(designFont("Times New Roman", 9.75));
+    text->setAccessibleName("Rules");
     QPalette palette = text->palette();
     palette.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
     text->setPalette(palette);

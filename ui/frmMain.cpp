@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "Artwork.h"
 #include "Controls.h"
 #include "LayoutUnits.h"
@@ -191,6 +192,7 @@ void frmMain::buildControls(QWidget* client) {
     QLabel* picture1 = makePictureBox(frame3, "Picture1", emblemPicture(), {120, 1680, 1695, 1575});
     setBackground(picture1, kLightBlue);
     picture1->setFocusPolicy(Qt::TabFocus);
+    picture1->setAccessibleName("Emblem");
 
     // The market values. Despite its caption the frame draws no graph.
     QGroupBox* frame1 = makeFrame(client, "Frame1", "Stock Graph", {120, 3480, 4935, 3015});
@@ -200,6 +202,7 @@ void frmMain::buildControls(QWidget* client) {
     const QPixmap picture2 = tradePicture();
     QLabel* picture20 = makePictureBox(frame1, "Picture2(0)", picture2, {360, 480, 1575, 1575});
     picture20->setFocusPolicy(Qt::TabFocus);
+    picture20->setAccessibleName("Trade picture");
     auto* line1 =
         new LineShape(frame1, {2400, 240}, {2400, 2880}, palette().color(QPalette::WindowText), 1);
     line1->setObjectName("Line1");
@@ -219,6 +222,7 @@ void frmMain::buildControls(QWidget* client) {
 
     QLabel* picture21 = makePictureBox(client, "Picture2(1)", picture2, {3000, 3960, 1575, 1575});
     picture21->setFocusPolicy(Qt::TabFocus);
+    picture21->setAccessibleName("Trade picture");
     picture21->raise();
 
     for (QGroupBox* frame : {frame1, frame2, frame3}) {
@@ -226,6 +230,23 @@ void frmMain::buildControls(QWidget* client) {
         frame->setFont(frameFont);
         keepFormFont(frame, formFont);
     }
+
+    // What a screen reader calls each value field: its caption, or what it holds where the
+    // window shows no caption.
+    const std::pair<Field, const char*> fieldNames[] = {
+        {Field::Money, "Money"},
+        {Field::Stock, "Gecko stock"},
+        {Field::Outgoing, "Outgoing Gecko"},
+        {Field::BuyValue, "Buy value"},
+        {Field::SellValue, "Sell value"},
+        {Field::Profit, "Profit"},
+        {Field::Corporation, "Corporation Name"},
+        {Field::Boss, "Boss Name"},
+        {Field::Email, "E-mail"},
+        {Field::BusinessStart, "Business start at"},
+    };
+    for (const auto& [field, name] : fieldNames)
+        makeValueField(fieldLabels_.at(field), name);
 
     const QList<QWidget*> focusOrder{
         qobject_cast<QWidget*>(switchControls_[Switch::SellButton]),
@@ -295,7 +316,7 @@ void frmMain::buildMenus() {
 
 void frmMain::observeState() {
     const auto showField = [this](Field field, const std::string& text) {
-        fieldLabels_.at(field)->setText(QString::fromStdString(text));
+        showValue(fieldLabels_.at(field), QString::fromStdString(text));
     };
     const auto showSwitch = [this](Switch commandSwitch, bool on) {
         switchControls_.at(commandSwitch)->setProperty("enabled", on);

@@ -47,9 +47,16 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
         });
     }
     colour(makeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
-    colour(makeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}));
-    colour(makeLabel(frame, "Label9", "Boss Name:", {120, 720, 1455, 255}));
-    colour(makeLabel(frame, "Label10", "E-mail:", {120, 1080, 1455, 255}));
+    const std::pair<QLabel*, QLineEdit*> prompts[] = {
+        {makeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}), txtCorpname},
+        {makeLabel(frame, "Label9", "Boss Name:", {120, 720, 1455, 255}), txtBossname},
+        {makeLabel(frame, "Label10", "E-mail:", {120, 1080, 1455, 255}), txtEmail},
+    };
+    for (const auto& [prompt, box] : prompts) {
+        colour(prompt);
+        // A screen reader names each box by its prompt, not by the frame's caption.
+        prompt->setBuddy(box);
+    }
 
     // Transparent, so that the gradient shows behind the text.
     QLabel* heading =

@@ -1,5 +1,6 @@
 #include "frmSgecko.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "PaintGradient.h"
 #include "TradeDialog.h"
@@ -25,8 +26,13 @@ frmSgecko::frmSgecko(velmora::MainState& state, QWidget* owner)
     lblGeckovalue->setFont(designFont("MS Sans Serif", 8.25, true));
     setBackground(lblGeckovalue, Qt::white);
     setForeground(lblGeckovalue, palette().color(QPalette::WindowText));
-    makeGradientLabel(this, "Label3", "How much gecko to sell :", {120, 840, 2535, 255});
+    QLabel* label3 =
+        makeGradientLabel(this, "Label3", "How much gecko to sell :", {120, 840, 2535, 255});
     txtGecko = makeQuantityBox(this, {2040, 840, 1095, 285});
+    label3->setBuddy(txtGecko);
+    makeValueField(lblMoney, "Money");
+    makeValueField(lblGecko, "Gecko");
+    makeValueField(lblGeckovalue, "Gecko sell value");
     QPushButton* cmdOK = makeButton(this, "cmdOK", "&Sell", {120, 1200, 1335, 375});
     QPushButton* cmdCancel = makeButton(this, "cmdCancel", "&Cancel", {1560, 1200, 1575, 375});
 
