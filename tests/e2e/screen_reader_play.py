@@ -1,0 +1,487 @@
+#!/usr/bin/python3
+"""Plays whole games of the running program by keyboard, as a blind player would, and after
+every step reads the game back from the program's accessibility tree (AT-SPI): the value
+fields, the six commands and the message boxes. The moves are planned from what is read, so
+that the random draws cannot make a run take another path than the checks expect.
+
+Usage: screen_reader_play.py MAIN_WINDOW_ID (the X window id of the main window)
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TITLE = "Velmora Trial Version 1.0"
+WIN = ("Congratulation! You have reached the game archive. You win the prize, a package trip "
+       "to Tanjung Veruda!!")
+GAME_OVER = "GAME OVER"
+BANKRUPT = "Your account massively red. You are declare BANKCRUPT!!"
+CHEATING = "You are cheating! You cannot sell more than you have."
+START_MONEY = {"Easy ($1000)": 1000, "Normal ($700)": 700, "Hard ($500)": 500}
+PROFILE = {"Corporation Name": "Velmora Inc.", "Boss Name": "Dorvan Kale",
+           "E-mail": "dorvan.kale@velmora.example"}
+FIELDS = ["Money", "Gecko stock", "Outgoing Gecko", "Buy value", "Sell value", "Profit",
+          "Corporation Name", "Boss Name", "E-mail", "Business start at"]
+# The six command switches: the pair's button and its Control menu item.
+COMMANDS = {"buy": (("push button", "Buy Gecko"), ("menu item", "Buy gecko..")),
+            "sell": (("push button", "Sell Gecko"), ("menu item", "Sell gecko..")),
+            "end": (("push button", "End Turn"), ("menu item", "End turn.."))}
+MNEMONIC = {"buy": "alt+b", "sell": "alt+s", "end": "alt+e"}
+# Controls a player reaches, which must tell a screen reader what they are.
+NAMED_ROLES = {"push button", "menu item", "radio button", "text", "image", "check box"}
+WAIT_SECONDS = 10
+
+
+class Failure(Exception):
+    pass
+
+
+class Tally:
+    checks = 0
+    games = 0
+    turns = 0
+    wins = 0
+    bankruptcies = 0
+    purchases = 0
+    sales = 0
+    commands = 0
+
+
+def check(what, expected, actual):
+    Tally.checks += 1
+    if expected != actual:
+        raise Failure(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def check_true(what, condition, detail=""):
+    Tally.checks += 1
+    if not condition:
+        raise Failure(f"{what} {detail}")
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() until it gives something true, and returns that."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            result = probe()
+        except Exception:  # an object that went away while it was read
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up waiting for {what}")
+        time.sleep(0.02)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+# The accessibility tree.
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role, name):
+    return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def value_fields(root):
+    """name -> text of the labels that carry a value: those with a text of their own."""
+    fields = {}
+    for node in walk(root):
+        if node.getRoleName() == "label":
+            try:
+                fields[node.name] = text_of(node)
+            except NotImplementedError:
+                pass
+    return fields
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "velmora":
+            return app
+    return None
+
+
+class Program:
+    def __init__(self, main_window_id):
+        self.main_window_id = main_window_id
+        self.app = wait_for("the program on the accessibility bus", program)
+        self.frame = wait_for("the main window in the tree", lambda: self.window("frame", TITLE))
+        check_names(self.frame, "main window")
+        self.fields = {}
+        for name in FIELDS:
+            field = find(self.frame, "label", name)
+            check_true(f"main window has a value field named {name!r}", field is not None)
+            self.fields[name] = field
+        self.commands = {}
+        for command, controls in COMMANDS.items():
+            for role, name in controls:
+                control = find(self.frame, role, name)
+                check_true(f"main window has a {role} named {name!r}", control is not None)
+                self.commands[(command, role)] = control
+
+    def windows(self):
+        """The shown top-level windows; a hidden window stays in the tree."""
+        children = [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+        return [w for w in children if w is not None and has(w, pyatspi.STATE_VISIBLE)]
+
+    def window(self, role, name=None):
+        for w in self.windows():
+            if w.getRoleName() == role and (name is None or w.name == name):
+                return w
+        return None
+
+    def values(self):
+        return {name: text_of(field) for name, field in self.fields.items()}
+
+    def number(self, values, name):
+        try:
+            return int(values[name])
+        except ValueError:
+            raise Failure(f"{name} is no whole number: {values[name]!r}")
+
+    def switches(self):
+        """command -> (button enabled, menu item enabled)."""
+        return {command: tuple(has(self.commands[(command, role)], pyatspi.STATE_ENABLED)
+                               for role in ("push button", "menu item"))
+                for command in COMMANDS}
+
+    def focus_main(self):
+        xdotool("windowactivate", "--sync", self.main_window_id)
+
+    def run_command(self, command, via):
+        """Chooses a command from its button's access key or from the Control menu."""
+        Tally.commands += 1
+        self.focus_main()
+        if via == "button":
+            xdotool("key", MNEMONIC[command])
+            return
+        item = self.commands[(command, "menu item")]
+        xdotool("key", "alt+c")
+        menu_items = [self.commands[(c, "menu item")] for c in COMMANDS]
+        wait_for("the Control menu open",
+                 lambda: any(has(i, pyatspi.STATE_FOCUSED) for i in menu_items))
+        for _ in range(len(menu_items)):
+            if has(item, pyatspi.STATE_FOCUSED):
+                break
+            xdotool("key", "Down")
+            time.sleep(0.05)
+        wait_for(f"{item.name} highlighted", lambda: has(item, pyatspi.STATE_FOCUSED), 2)
+        xdotool("key", "Return")
+
+    def wait_gone(self, node, what):
+        wait_for(f"{what} closed", lambda: all(w != node for w in self.windows()))
+
+
+def check_names(root, where):
+    """Every control a player can reach carries a name."""
+    for node in walk(root):
+        role = node.getRoleName()
+        reachable = role in NAMED_ROLES or has(node, pyatspi.STATE_FOCUSABLE)
+        if reachable and role not in ("separator",):
+            check_true(f"{where}: every {role} has a name", node.name.strip() != "",
+                       f"(an unnamed {role})")
+
+
+def expect_switches(prog, what, expected):
+    """expected: command -> bool, the same for the button and the menu item."""
+    actual = prog.switches()
+    for command, on in expected.items():
+        check(f"{what}: {command} button and menu item enabled", (on, on), actual[command])
+
+
+def message_texts(box):
+    return [n.name for n in walk(box) if n.getRoleName() == "label" and n.name]
+
+
+# The steps of a game, each checked from the tree.
+
+def new_game(prog, difficulty):
+    before = prog.values()
+    prog.focus_main()
+    xdotool("key", "F2")
+    dialog = wait_for("the New Game dialog", lambda: prog.window("dialog", "New Game..."))
+    check_names(dialog, "New Game dialog")
+    for prompt, default in PROFILE.items():
+        box = find(dialog, "text", prompt + ":")
+        check_true(f"New Game: a text box labelled {prompt + ':'!r}", box is not None)
+        check(f"New Game: {prompt} default", default, text_of(box))
+    options = {label: find(dialog, "radio button", label) for label in START_MONEY}
+    wait_for("the Easy option focused",
+             lambda: has(options["Easy ($1000)"], pyatspi.STATE_FOCUSED))
+    # The options stand Easy, Normal, Hard from the top; the arrow keys move the selection.
+    for label in START_MONEY:
+        if label == difficulty:
+            break
+        xdotool("key", "Down")
+    chosen = options[difficulty]
+    wait_for(f"{difficulty} selected", lambda: has(chosen, pyatspi.STATE_CHECKED))
+    xdotool("key", "Return")
+    prog.wait_gone(dialog, "the New Game dialog")
+
+    after = prog.values()
+    check("new game: money", str(START_MONEY[difficulty]), after["Money"])
+    check("new game: stock", "0", after["Gecko stock"])
+    check("new game: outgoing geckos", "0", after["Outgoing Gecko"])
+    check("new game: profit", "0", after["Profit"])
+    check("new game: business start kept", before["Business start at"],
+          after["Business start at"])
+    for prompt, default in PROFILE.items():
+        check(f"new game: {prompt}", default, after[prompt])
+    for name in ("Buy value", "Sell value"):
+        check_true(f"new game: {name} drawn in 1..20", 1 <= prog.number(after, name) <= 20,
+                   after[name])
+    expect_switches(prog, "after a new game", {"buy": True, "sell": False, "end": False})
+    Tally.games += 1
+
+
+def trade(prog, kind, quantity, via):
+    """A purchase ("buy") or a sale ("sell") of quantity geckos, typed into the dialog."""
+    before = prog.values()
+    money = prog.number(before, "Money")
+    stock = prog.number(before, "Gecko stock")
+    outgoing = prog.number(before, "Outgoing Gecko")
+    switches = prog.switches()
+    check_true(f"{kind} is enabled before it is chosen", all(switches[kind]))
+
+    prog.run_command(kind, via)
+    title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
+    dialog = wait_for(f"the {title} dialog", lambda: prog.window("dialog", title))
+    check_names(dialog, title)
+    shown = value_fields(dialog)
+    if kind == "buy":
+        check("Buy dialog: money copy", before["Money"], shown.get("Money"))
+        check("Buy dialog: gecko cost copy", before["Buy value"], shown.get("Gecko Cost"))
+        prompt = "How much gecko.."
+    else:
+        check("Sell dialog: money copy", before["Money"], shown.get("Money"))
+        check("Sell dialog: stock copy", before["Gecko stock"], shown.get("Gecko"))
+        check("Sell dialog: sell value copy", before["Sell value"], shown.get("Gecko sell value"))
+        prompt = "How much gecko to sell :"
+    box = find(dialog, "text", prompt)
+    check_true(f"{title}: the quantity box is labelled {prompt!r}", box is not None)
+    wait_for("the quantity box focused", lambda: has(box, pyatspi.STATE_FOCUSED))
+    typed = str(quantity)
+    xdotool("type", "--delay", "30", "--", typed)
+    wait_for(f"{typed!r} in the quantity box", lambda: text_of(box) == typed)
+    xdotool("key", "Return")
+    prog.wait_gone(dialog, f"the {title} dialog")
+
+    after = prog.values()
+    if kind == "buy":
+        value = prog.number(before, "Buy value")
+        check(f"buy {typed} at {value}: money", str(money - quantity * value), after["Money"])
+        check(f"buy {typed}: stock", str(stock + quantity), after["Gecko stock"])
+        check(f"buy {typed}: outgoing geckos", before["Outgoing Gecko"], after["Outgoing Gecko"])
+        Tally.purchases += 1
+    else:
+        value = prog.number(before, "Sell value")
+        check(f"sell {typed} at {value}: money", str(money + quantity * value), after["Money"])
+        check(f"sell {typed}: stock", str(stock - quantity), after["Gecko stock"])
+        check(f"sell {typed}: outgoing geckos", str(outgoing + quantity),
+              after["Outgoing Gecko"])
+        Tally.sales += 1
+    for name in FIELDS:
+        if name not in ("Money", "Gecko stock", "Outgoing Gecko"):
+            check(f"{kind} {typed}: {name} unchanged", before[name], after[name])
+    new_stock = prog.number(after, "Gecko stock")
+    expect_switches(prog, f"after {kind} {typed}",
+                    {"buy": switches["buy"][0], "sell": False, "end": new_stock >= 10})
+
+
+def end_turn(prog, via):
+    before = prog.values()
+    switches = prog.switches()
+    check_true("End Turn is enabled before it is chosen", all(switches["end"]))
+    prog.run_command("end", via)
+    end_button = prog.commands[("end", "push button")]
+    # The turn switches End Turn off before it judges the game, so once it reads off, the
+    # new values stand and any message box of this turn is already open.
+    wait_for("End Turn switched off", lambda: not has(end_button, pyatspi.STATE_ENABLED))
+
+    after = prog.values()
+    money = prog.number(after, "Money")
+    stock = prog.number(after, "Gecko stock")
+    for name in ("Buy value", "Sell value"):
+        check_true(f"end of turn: {name} drawn in 1..20", 1 <= prog.number(after, name) <= 20,
+                   after[name])
+    loss = prog.number(before, "Gecko stock") - stock
+    check_true("end of turn: 1..10 geckos lost", 1 <= loss <= 10, f"lost {loss}")
+    for name in FIELDS:
+        if name not in ("Buy value", "Sell value", "Gecko stock"):
+            check(f"end of turn: {name} unchanged", before[name], after[name])
+
+    expected = []
+    if money >= 10000:
+        expected += [WIN, GAME_OVER]
+    if money <= -150:
+        expected += [BANKRUPT]
+    if stock <= -1:
+        expected += [CHEATING]
+    for text in expected:
+        box = wait_for(f"the message box {text!r}", lambda: prog.window("alert"))
+        check("message box title", TITLE, box.name)
+        check("message box text", [text], message_texts(box))
+        check("message box buttons", ["OK"],
+              [n.name for n in walk(box) if n.getRoleName() == "push button"])
+        wait_for("the message box active", lambda: has(box, pyatspi.STATE_ACTIVE))
+        xdotool("key", "Return")
+        prog.wait_gone(box, "the message box")
+
+    game_over = bool(expected)
+    if game_over:
+        buy_button = prog.commands[("buy", "push button")]
+        wait_for("Buy switched off", lambda: not has(buy_button, pyatspi.STATE_ENABLED))
+        expect_switches(prog, "after the game ended", {"buy": False, "sell": False, "end": False})
+    else:
+        expect_switches(prog, "after the end of a turn",
+                        {"buy": switches["buy"][0], "sell": stock > 0, "end": False})
+    check("no message box left open", None, prog.window("alert"))
+    Tally.turns += 1
+    if money >= 10000:
+        Tally.wins += 1
+    if money <= -150:
+        Tally.bankruptcies += 1
+    return game_over
+
+
+# The moves. Each plan reads money, stock, the two values and whether Sell is on, and gives
+# the trades of one turn; it always leaves at least 10 geckos so that the turn can end.
+
+def plan_bankruptcy(money, stock, buy, sell, sell_on):
+    # 99 at a buy value of 7 or more costs at least 693: from at most 500 that is a bankruptcy.
+    if buy >= 7:
+        return [("buy", 99)]
+    return [("buy", max(0, 10 - stock))]
+
+
+def plan_trading(money, stock, buy, sell, sell_on, ceiling=None):
+    """Buys in bulk when geckos are cheap and sells them back dear: by a sale, or by
+    purchases of -9 (the box takes two characters) while the buy value is high. With a
+    ceiling it stops gathering money there, so that the game goes on."""
+    trades = []
+    gather = ceiling is None or money < ceiling
+    if sell_on and sell >= 10 and stock >= 20 and gather:
+        quantity = min(99, stock - 10)
+        trades.append(("sell", quantity))
+        money, stock = money + quantity * sell, stock - quantity
+    if buy <= 5 and stock < 150:
+        for _ in range(min(3, (money + 100) // (99 * buy))):
+            trades.append(("buy", 99))
+            money, stock = money - 99 * buy, stock + 99
+    if buy <= 8 and stock < 40:
+        quantity = min(99, (money + 100) // buy, 40 - stock)
+        if quantity > 0:
+            trades.append(("buy", quantity))
+            money, stock = money - quantity * buy, stock + quantity
+    if buy >= 14 and stock >= 19 and gather:
+        for _ in range(min(6, (stock - 10) // 9)):
+            trades.append(("buy", -9))
+            money, stock = money + 9 * buy, stock - 9
+    if stock < 10 or not trades:
+        # Quantity 0 is a trade too: it switches End Turn on when the stock allows.
+        trades.append(("buy", max(0, 10 - stock)))
+    return trades
+
+
+def play_game(prog, difficulty, plan, max_turns):
+    """Plays one game to its end or for max_turns turns; returns how it ended."""
+    new_game(prog, difficulty)
+    for _ in range(max_turns):
+        values = prog.values()
+        sell_on = all(prog.switches()["sell"])
+        trades = plan(prog.number(values, "Money"), prog.number(values, "Gecko stock"),
+                      prog.number(values, "Buy value"), prog.number(values, "Sell value"),
+                      sell_on)
+        for kind, quantity in trades:
+            # Every third command comes from the Control menu, the others from the buttons.
+            trade(prog, kind, quantity, "menu" if Tally.commands % 3 == 2 else "button")
+        if end_turn(prog, "menu" if Tally.commands % 3 == 2 else "button"):
+            return "win" if prog.number(prog.values(), "Money") >= 10000 else "bankruptcy"
+    return "open"
+
+
+def check_game_over_keys(prog):
+    """After a game end the access keys of the switched-off buttons open nothing."""
+    prog.focus_main()
+    for key in MNEMONIC.values():
+        xdotool("key", key)
+    time.sleep(0.3)
+    check("windows after Alt+B, Alt+S, Alt+E with every command off",
+          [("frame", TITLE)], [(w.getRoleName(), w.name) for w in prog.windows()])
+
+
+def check_information_windows(prog):
+    prog.focus_main()
+    xdotool("key", "F1")
+    rules = wait_for("the How to play window", lambda: prog.window("dialog", "How to play..."))
+    check_names(rules, "How to play window")
+    check_true("How to play: the rules text is named", find(rules, "text", "Rules") is not None)
+    wait_for("How to play active", lambda: has(rules, pyatspi.STATE_ACTIVE))
+    xdotool("key", "Return")
+    prog.wait_gone(rules, "the How to play window")
+    prog.focus_main()
+    xdotool("key", "alt+h", "a")
+    about = wait_for("the About window", lambda: prog.window("dialog", "Maklumat " + TITLE))
+    check_names(about, "About window")
+    check_true("About: the emblem is named", find(about, "image", "Emblem") is not None)
+    wait_for("About active", lambda: has(about, pyatspi.STATE_ACTIVE))
+    xdotool("key", "Return")
+    prog.wait_gone(about, "the About window")
+
+
+def main():
+    started = time.monotonic()
+    prog = Program(sys.argv[1])
+    check("at start-up: the number fields", ["0"] * 6,
+          [prog.values()[n] for n in FIELDS[:6]])
+    expect_switches(prog, "at start-up", {"buy": False, "sell": False, "end": False})
+    check_information_windows(prog)
+
+    check("a bankruptcy on Hard", "bankruptcy",
+          play_game(prog, "Hard ($500)", plan_bankruptcy, 50))
+    check_game_over_keys(prog)
+    # A run of bad draws can bankrupt a trading game; then it is played again.
+    for _ in range(4):
+        if play_game(prog, "Easy ($1000)", plan_trading, 200) == "win":
+            break
+    check("a win on Easy", True, Tally.wins >= 1)
+    while Tally.turns < 30:
+        play_game(prog, "Normal ($700)", lambda *state: plan_trading(*state, ceiling=5000),
+                  30 - Tally.turns)
+
+    prog.focus_main()
+    xdotool("key", "F9")
+    print(f"{Tally.games} games ({Tally.wins} won, {Tally.bankruptcies} bankrupt), "
+          f"{Tally.turns} turns, {Tally.purchases} purchases, {Tally.sales} sales, "
+          f"{Tally.commands} commands, {Tally.checks} checks, "
+          f"{time.monotonic() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print(f"after {Tally.games} games, {Tally.turns} turns, {Tally.checks} checks",
+              file=sys.stderr)
+        sys.exit(1)
