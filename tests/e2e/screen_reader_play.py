@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Velmora Trial Version 1.0"
 WIN = ("Congratulation! You have reached the game archive. You win the prize, a package trip "
@@ -45,6 +46,7 @@ class Tally:
     wins = 0
     bankruptcies = 0
     purchases = 0
+    negative_purchases = 0
     sales = 0
     commands = 0
 
@@ -61,10 +63,43 @@ def check_true(what, condition, detail=""):
         raise Failure(f"{what} {detail}")
 
 
+def pump_events():
+    """Delivers the accessibility events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Announcements:
+    """The text changes that the program announces, as a screen reader hears them."""
+    heard = []
+
+    @classmethod
+    def listen(cls):
+        pyatspi.Registry.registerEventListener(cls.hear, "object:text-changed:insert")
+
+    @classmethod
+    def hear(cls, event):
+        try:
+            cls.heard.append((event.source.name, str(event.any_data)))
+        except Exception:  # a source that went away meanwhile
+            pass
+
+    @classmethod
+    def expect(cls, what, values, names):
+        """Waits until each named field's text in values was announced."""
+        wanted = [(name, values[name]) for name in names]
+        wait_for(f"{what}: the changes announced {wanted}",
+                 lambda: all(w in cls.heard for w in wanted))
+        Tally.checks += len(wanted)
+        cls.heard.clear()
+
+
 def wait_for(what, probe, seconds=WAIT_SECONDS):
     """Polls probe() until it gives something true, and returns that."""
     deadline = time.monotonic() + seconds
     while True:
+        pump_events()
         try:
             result = probe()
         except Exception:  # an object that went away while it was read
@@ -175,17 +210,21 @@ class Program:
         if via == "button":
             xdotool("key", MNEMONIC[command])
             return
-        item = self.commands[(command, "menu item")]
+        wanted = COMMANDS[command][1][1]
+        items = [self.commands[(c, "menu item")] for c in COMMANDS]
+
+        def highlighted():
+            return next((i.name for i in items if has(i, pyatspi.STATE_FOCUSED)), None)
+
         xdotool("key", "alt+c")
-        menu_items = [self.commands[(c, "menu item")] for c in COMMANDS]
-        wait_for("the Control menu open",
-                 lambda: any(has(i, pyatspi.STATE_FOCUSED) for i in menu_items))
-        for _ in range(len(menu_items)):
-            if has(item, pyatspi.STATE_FOCUSED):
+        # Down moves over the enabled items only; each press is seen through before the next.
+        for _ in range(len(items)):
+            current = wait_for("an item of the Control menu highlighted", highlighted)
+            if current == wanted:
                 break
             xdotool("key", "Down")
-            time.sleep(0.05)
-        wait_for(f"{item.name} highlighted", lambda: has(item, pyatspi.STATE_FOCUSED), 2)
+            wait_for(f"the highlight off {current}", lambda: highlighted() != current)
+        check("Control menu item highlighted", wanted, highlighted())
         xdotool("key", "Return")
 
     def wait_gone(self, node, what):
@@ -251,6 +290,8 @@ def new_game(prog, difficulty):
         check_true(f"new game: {name} drawn in 1..20", 1 <= prog.number(after, name) <= 20,
                    after[name])
     expect_switches(prog, "after a new game", {"buy": True, "sell": False, "end": False})
+    Announcements.expect("new game", after, ["Money", "Gecko stock", "Outgoing Gecko",
+                                             "Buy value", "Sell value", *PROFILE])
     Tally.games += 1
 
 
@@ -306,6 +347,8 @@ def trade(prog, kind, quantity, via):
     new_stock = prog.number(after, "Gecko stock")
     expect_switches(prog, f"after {kind} {typed}",
                     {"buy": switches["buy"][0], "sell": False, "end": new_stock >= 10})
+    written = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
+    Announcements.expect(f"{kind} {typed}", after, written)
 
 
 def end_turn(prog, via):
@@ -329,6 +372,7 @@ def end_turn(prog, via):
     for name in FIELDS:
         if name not in ("Buy value", "Sell value", "Gecko stock"):
             check(f"end of turn: {name} unchanged", before[name], after[name])
+    Announcements.expect("end of turn", after, ["Buy value", "Sell value", "Gecko stock"])
 
     expected = []
     if money >= 10000:
@@ -374,17 +418,9 @@ def plan_bankruptcy(money, stock, buy, sell, sell_on):
     return [("buy", max(0, 10 - stock))]
 
 
-def plan_trading(money, stock, buy, sell, sell_on, ceiling=None):
-    """Buys in bulk when geckos are cheap and sells them back dear: by a sale, or by
-    purchases of -9 (the box takes two characters) while the buy value is high. With a
-    ceiling it stops gathering money there, so that the game goes on."""
-    trades = []
-    gather = ceiling is None or money < ceiling
-    if sell_on and sell >= 10 and stock >= 20 and gather:
-        quantity = min(99, stock - 10)
-        trades.append(("sell", quantity))
-        money, stock = money + quantity * sell, stock - quantity
-    if buy <= 5 and stock < 150:
+def buy_cheap(money, stock, buy, trades):
+    """Buys in bulk while geckos are cheap, never below -100 money."""
+    if buy <= 5 and stock < 200:
         for _ in range(min(3, (money + 100) // (99 * buy))):
             trades.append(("buy", 99))
             money, stock = money - 99 * buy, stock + 99
@@ -393,14 +429,38 @@ def plan_trading(money, stock, buy, sell, sell_on, ceiling=None):
         if quantity > 0:
             trades.append(("buy", quantity))
             money, stock = money - quantity * buy, stock + quantity
-    if buy >= 14 and stock >= 19 and gather:
-        for _ in range(min(6, (stock - 10) // 9)):
-            trades.append(("buy", -9))
-            money, stock = money + 9 * buy, stock - 9
+    return money, stock
+
+
+def end_turn_allowed(stock, trades):
+    # Quantity 0 is a trade too: it switches End Turn on when the stock allows.
     if stock < 10 or not trades:
-        # Quantity 0 is a trade too: it switches End Turn on when the stock allows.
         trades.append(("buy", max(0, 10 - stock)))
     return trades
+
+
+def plan_win(money, stock, buy, sell, sell_on):
+    """Geckos bought in bulk while cheap are sold back by purchases of -9 (the quantity box
+    takes two characters) while the buy value is high; that alone earns the money."""
+    trades = []
+    money, stock = buy_cheap(money, stock, buy, trades)
+    if buy >= 12 and stock >= 19:
+        for _ in range(min(9, (stock - 10) // 9)):
+            trades.append(("buy", -9))
+            money, stock = money + 9 * buy, stock - 9
+    return end_turn_allowed(stock, trades)
+
+
+def plan_trading(money, stock, buy, sell, sell_on):
+    """Sells at the start of every turn that allows it, much when the sell value is high, and
+    buys cheap; it stops gathering money at 5000, so that the game goes on."""
+    trades = []
+    if sell_on and money < 5000:
+        quantity = min(99, stock - 10) if sell >= 10 and stock >= 20 else min(3, stock)
+        trades.append(("sell", quantity))
+        money, stock = money + quantity * sell, stock - quantity
+    money, stock = buy_cheap(money, stock, buy, trades)
+    return end_turn_allowed(stock, trades)
 
 
 def play_game(prog, difficulty, plan, max_turns):
@@ -413,6 +473,8 @@ def play_game(prog, difficulty, plan, max_turns):
                       prog.number(values, "Buy value"), prog.number(values, "Sell value"),
                       sell_on)
         for kind, quantity in trades:
+            if quantity < 0:
+                Tally.negative_purchases += 1
             # Every third command comes from the Control menu, the others from the buttons.
             trade(prog, kind, quantity, "menu" if Tally.commands % 3 == 2 else "button")
         if end_turn(prog, "menu" if Tally.commands % 3 == 2 else "button"):
@@ -451,6 +513,7 @@ def check_information_windows(prog):
 
 def main():
     started = time.monotonic()
+    Announcements.listen()
     prog = Program(sys.argv[1])
     check("at start-up: the number fields", ["0"] * 6,
           [prog.values()[n] for n in FIELDS[:6]])
@@ -460,19 +523,22 @@ def main():
     check("a bankruptcy on Hard", "bankruptcy",
           play_game(prog, "Hard ($500)", plan_bankruptcy, 50))
     check_game_over_keys(prog)
-    # A run of bad draws can bankrupt a trading game; then it is played again.
+    play_game(prog, "Normal ($700)", plan_trading, 8)
+    # A run of bad draws can bankrupt the winning plan; then it plays again.
     for _ in range(4):
-        if play_game(prog, "Easy ($1000)", plan_trading, 200) == "win":
+        if play_game(prog, "Easy ($1000)", plan_win, 200) == "win":
             break
     check("a win on Easy", True, Tally.wins >= 1)
     while Tally.turns < 30:
-        play_game(prog, "Normal ($700)", lambda *state: plan_trading(*state, ceiling=5000),
-                  30 - Tally.turns)
+        play_game(prog, "Normal ($700)", plan_trading, 30 - Tally.turns)
+    check("sales made", True, Tally.sales >= 1)
+    check("purchases of -9 made", True, Tally.negative_purchases >= 1)
 
     prog.focus_main()
     xdotool("key", "F9")
     print(f"{Tally.games} games ({Tally.wins} won, {Tally.bankruptcies} bankrupt), "
-          f"{Tally.turns} turns, {Tally.purchases} purchases, {Tally.sales} sales, "
+          f"{Tally.turns} turns, {Tally.purchases} purchases "
+          f"({Tally.negative_purchases} of -9), {Tally.sales} sales, "
           f"{Tally.commands} commands, {Tally.checks} checks, "
           f"{time.monotonic() - started:.1f} s")
 
