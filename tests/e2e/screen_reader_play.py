@@ -216,7 +216,7 @@ class Program:
         def highlighted():
             return next((i.name for i in items if has(i, pyatspi.STATE_FOCUSED)), None)
 
-        xdotool("key", "alt+c")
+        self.open_control_menu(highlighted)
         # Down moves over the enabled items only; each press is seen through before the next.
         for _ in range(len(items)):
             current = wait_for("an item of the Control menu highlighted", highlighted)
@@ -226,6 +226,40 @@ class Program:
             wait_for(f"the highlight off {current}", lambda: highlighted() != current)
         check("Control menu item highlighted", wanted, highlighted())
         xdotool("key", "Return")
+
+    def open_control_menu(self, highlighted):
+        """Alt+C opens the Control menu with its first enabled item highlighted. Now and then
+        the menu bar takes the key without opening it; then the menu is asked for again."""
+        popup = self.commands[("buy", "menu item")].parent
+        for _ in range(3):
+            xdotool("key", "alt+c")
+            try:
+                wait_for("an item of the Control menu highlighted", highlighted, 2)
+                return
+            except Failure:
+                print("note: Alt+C highlighted no item; asking again", file=sys.stderr)
+                if has(popup, pyatspi.STATE_VISIBLE):
+                    xdotool("key", "Down")
+                    wait_for("an item of the Control menu highlighted", highlighted)
+                    return
+                xdotool("key", "Escape")
+                time.sleep(0.1)
+        raise Failure("the Control menu did not open")
+
+    def activate(self, node, title):
+        """Waits until a window that the program opened has the keyboard; a window manager
+        may leave it with the window that had it, so it is asked for once."""
+        try:
+            wait_for(f"{title} active", lambda: has(node, pyatspi.STATE_ACTIVE), 2)
+            return
+        except Failure:
+            pass
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        for window_id in found:
+            if window_id != self.main_window_id:
+                xdotool("windowactivate", "--sync", window_id)
+        wait_for(f"{title} active", lambda: has(node, pyatspi.STATE_ACTIVE))
 
     def wait_gone(self, node, what):
         wait_for(f"{what} closed", lambda: all(w != node for w in self.windows()))
@@ -265,6 +299,7 @@ def new_game(prog, difficulty):
         check_true(f"New Game: a text box labelled {prompt + ':'!r}", box is not None)
         check(f"New Game: {prompt} default", default, text_of(box))
     options = {label: find(dialog, "radio button", label) for label in START_MONEY}
+    prog.activate(dialog, "New Game[.][.][.]")
     wait_for("the Easy option focused",
              lambda: has(options["Easy ($1000)"], pyatspi.STATE_FOCUSED))
     # The options stand Easy, Normal, Hard from the top; the arrow keys move the selection.
@@ -320,6 +355,7 @@ def trade(prog, kind, quantity, via):
         prompt = "How much gecko to sell :"
     box = find(dialog, "text", prompt)
     check_true(f"{title}: the quantity box is labelled {prompt!r}", box is not None)
+    prog.activate(dialog, title.replace(".", "[.]"))
     wait_for("the quantity box focused", lambda: has(box, pyatspi.STATE_FOCUSED))
     typed = str(quantity)
     xdotool("type", "--delay", "30", "--", typed)
@@ -387,7 +423,7 @@ def end_turn(prog, via):
         check("message box text", [text], message_texts(box))
         check("message box buttons", ["OK"],
               [n.name for n in walk(box) if n.getRoleName() == "push button"])
-        wait_for("the message box active", lambda: has(box, pyatspi.STATE_ACTIVE))
+        prog.activate(box, TITLE.replace(".", "[.]"))
         xdotool("key", "Return")
         prog.wait_gone(box, "the message box")
 
@@ -498,7 +534,7 @@ def check_information_windows(prog):
     rules = wait_for("the How to play window", lambda: prog.window("dialog", "How to play..."))
     check_names(rules, "How to play window")
     check_true("How to play: the rules text is named", find(rules, "text", "Rules") is not None)
-    wait_for("How to play active", lambda: has(rules, pyatspi.STATE_ACTIVE))
+    prog.activate(rules, "How to play[.][.][.]")
     xdotool("key", "Return")
     prog.wait_gone(rules, "the How to play window")
     prog.focus_main()
@@ -506,7 +542,7 @@ def check_information_windows(prog):
     about = wait_for("the About window", lambda: prog.window("dialog", "Maklumat " + TITLE))
     check_names(about, "About window")
     check_true("About: the emblem is named", find(about, "image", "Emblem") is not None)
-    wait_for("About active", lambda: has(about, pyatspi.STATE_ACTIVE))
+    prog.activate(about, "Maklumat " + TITLE.replace(".", "[.]"))
     xdotool("key", "Return")
     prog.wait_gone(about, "the About window")
 
