@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the least a Qt Widgets program of this kind does,
 // one main window with a menu bar and a label, of the same client size as the game's.
 #include <QApplication>

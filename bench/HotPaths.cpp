@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot paths of the game and its windows under Google Benchmark: the conversions, the
 // operations, the gradient, each dialog's load, the pictures, and a command from its key
 // press to the repainted main window. Runs on Qt's offscreen platform unless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts two programs in turn under the current X display and measures, for each run, the
 // time from process start to its main window being viewable, the CPU time it used until
 // then, and its peak resident memory; prints median, minimum and maximum of each figure

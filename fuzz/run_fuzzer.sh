@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a bounded time from its seed corpus, with a fixed seed, writing
 # only into a temporary folder. Usage: run_fuzzer.sh FUZZER SEED_CORPUS SECONDS
 set -euo pipefail

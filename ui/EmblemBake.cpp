@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the emblem once at build time, at its size on a 96 DPI screen, and writes it as a
 // C++ source of premultiplied ARGB pixels: uniting its paths takes longer than building
 // all the rest of the main window.

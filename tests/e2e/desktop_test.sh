@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a desktop with a window manager: where the main window stands with
 # its frame, how its frames draw, which button a key presses, and which window is on top
 # and active after a message box.

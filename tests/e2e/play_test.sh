@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in a real X server with a window manager, by keys, and checks what
 # a player would see: titles, places, sizes, pixels, window-manager properties, exit.
 # Usage: play_test.sh PATH_TO_VELMORA

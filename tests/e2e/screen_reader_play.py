@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays whole games of the running program by keyboard, as a blind player would, and after
 every step reads the game back from the program's accessibility tree (AT-SPI): the value
 fields, the six commands and the message boxes. The moves are planned from what is read, so

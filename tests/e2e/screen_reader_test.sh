@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays whole games of the real program by keys, in its own X server, session bus and
 # accessibility bus, and reads every value back through AT-SPI as a screen reader does.
 # Usage: screen_reader_test.sh PATH_TO_VELMORA

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: waiting on windows and reading them back.
 
 # Prints the ids of the visible windows whose title is exactly TITLE.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: an X server with a window manager of its own, on a
 # free display, in a temporary folder, torn down on exit whatever happens.
 
