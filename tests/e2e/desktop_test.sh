@@ -8,34 +8,10 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/xsession.sh"
 source "$here/windows.sh"
+source "$here/checks.sh"
 
 velmora=$(realpath "$1")
 title="Velmora Trial Version 1.0"
-failures=0
-passes=0
-
-check() { # DESCRIPTION EXPECTED ACTUAL
-    if [ "$2" = "$3" ]; then
-        passes=$((passes + 1))
-    else
-        failures=$((failures + 1))
-        echo "FAIL: $1: expected '$2', got '$3'" >&2
-    fi
-}
-check_true() { # DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then check "$what" yes yes; else check "$what" yes no; fi
-}
-
-# "dark" when the Buy dialog's quantity box (1560, 705; 975 x 270 units) shows any text.
-quantity_box_ink() {
-    shoot "$1" "$XSESSION_DIR/quantity.png"
-    local darkest
-    darkest=$(convert "$XSESSION_DIR/quantity.png" -crop 60x16+106+48 +repage -colorspace gray \
-        -format '%[fx:int(255*minima)]' info:)
-    [ "$darkest" -lt 128 ] && echo dark || echo blank
-}
 
 xsession_start
 xsession_run "$velmora"
@@ -136,5 +112,4 @@ timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
 wait "$XSESSION_APP_PID" || status=$?
 check "exit status after F9" 0 "$status"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_summary
