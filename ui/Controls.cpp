@@ -3,6 +3,7 @@
 
 #include "LayoutUnits.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <limits>
 
 QFont designFont(const QString& family, double points, bool bold) {
@@ -70,9 +72,35 @@ QLabel* makeValueBox(QWidget* parent, const char* name, UnitRect place) {
     return box;
 }
 
+namespace {
+
+// Qt answers an access key with an animated click that lands 100 ms later; the player's
+// Alt+letter presses the button at once, as a click does.
+class ImmediateAccessKey : public QObject {
+public:
+    explicit ImmediateAccessKey(QPushButton* button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::Shortcut ||
+            static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (button_->focusPolicy() != Qt::NoFocus)
+            button_->setFocus(Qt::ShortcutFocusReason);
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+} // namespace
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, UnitRect place) {
     auto* button = new QPushButton(caption, parent);
     placeControl(button, name, place);
+    button->installEventFilter(new ImmediateAccessKey(button));
     // Enter presses the focused button, as Space does; in a dialog the focused button
     // carries the default marking while it has the focus.
     button->setAutoDefault(true);

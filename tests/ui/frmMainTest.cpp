@@ -242,6 +242,19 @@ private slots:
         QTRY_VERIFY(visibleWindow("frmBgecko"));
     }
 
+    // At once, within the key press: no animated click that lands a tenth of a second later.
+    void anAccessKeyPressesItsButtonAtOnce() {
+        fixture.showActive();
+        fixture.setTurn("700", "12", "5", "5");
+        fixture.state().setSwitch(Switch::EndTurnButton, true);
+        fixture.random().push(0.5f);
+        fixture.random().push(0.5f);
+        fixture.random().push(0.0f);
+        QTest::keyClick(&fixture.window(), Qt::Key_E, Qt::AltModifier);
+        QVERIFY(!fixture.button(Switch::EndTurnButton)->isEnabled());
+        QCOMPARE(fixture.caption(Field::Stock), QString("11"));
+    }
+
     void showingALoadedDialogOnlyRaisesIt() {
         fixture.state().setText(Field::Money, "700");
         fixture.state().setSwitch(Switch::BuyButton, true);
