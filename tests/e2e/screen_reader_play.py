@@ -247,6 +247,23 @@ class Program:
                 time.sleep(0.1)
         raise Failure("the Control menu did not open")
 
+    def open_menu(self, key, item_name):
+        """Opens a menu by its access key and waits until it shows, so that the next key goes
+        to the menu and not to the window behind it; asks again if it stays closed."""
+        self.focus_main()
+        popup = find(self.frame, "menu item", item_name).parent
+        for _ in range(3):
+            xdotool("key", key)
+            try:
+                wait_for(f"the menu of {item_name} shown",
+                         lambda: has(popup, pyatspi.STATE_VISIBLE), 2)
+                return
+            except Failure:
+                print(f"note: {key} opened no menu; asking again", file=sys.stderr)
+                xdotool("key", "Escape")
+                time.sleep(0.1)
+        raise Failure(f"the menu of {item_name} did not open")
+
     def activate(self, node, title):
         """Waits until a window that the program opened has the keyboard; a window manager
         may leave it with the window that had it, so it is asked for once."""
@@ -538,8 +555,8 @@ def check_information_windows(prog):
     prog.activate(rules, "How to play[.][.][.]")
     xdotool("key", "Return")
     prog.wait_gone(rules, "the How to play window")
-    prog.focus_main()
-    xdotool("key", "alt+h", "a")
+    prog.open_menu("alt+h", "About")
+    xdotool("key", "a")
     about = wait_for("the About window", lambda: prog.window("dialog", "Maklumat " + TITLE))
     check_names(about, "About window")
     check_true("About: the emblem is named", find(about, "image", "Emblem") is not None)
