@@ -126,7 +126,7 @@ focus_window "$htp"
 xdotool key Return
 wait_gone "How to play..."
 focus_window "$main"
-xdotool key alt+h a
+choose_menu_item alt+h a "Maklumat $title" || true
 check_window "Maklumat $title"
 about=$id
 focus_window "$about"

@@ -91,3 +91,21 @@ frame_centred() { # ID
     local dy=$((2 * (y - top) + h + top + bottom - screen_h))
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
+
+# Opens a menu by its access key and chooses an item by its letter, once the menu is shown:
+# a letter that comes before the menu opens goes to the window instead. Asks again, up to
+# three times, when no window titled TITLE follows.  Usage: choose_menu_item alt+h a TITLE
+choose_menu_item() {
+    local tries waited
+    for tries in 1 2 3; do
+        xdotool key "$1"
+        sleep 0.2
+        xdotool key "$2"
+        for waited in $(seq 1 40); do
+            [ "$(count_titled "$3")" -ge 1 ] && return 0
+            sleep 0.05
+        done
+        xdotool key Escape
+    done
+    return 1
+}
