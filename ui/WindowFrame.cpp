@@ -3,14 +3,18 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -57,6 +61,35 @@ void addSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
                         static_cast<std::uint32_t>(states.size()), states.data());
 }
 
+bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
+    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
+    const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const auto count = xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
+    const bool found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    free(reply);
+    return found;
+}
+
+// The frame the window manager has said it draws around the window: left, top, right, bottom.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window,
+                                     xcb_atom_t extentsAtom) {
+    const auto cookie =
+        xcb_get_property(connection, 0, window, extentsAtom, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<QMargins> extents;
+    if (reply && xcb_get_property_value_length(reply) == 4 * sizeof(std::uint32_t)) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        extents = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+                           static_cast<int>(values[1]), static_cast<int>(values[3]));
+    }
+    free(reply);
+    return extents;
+}
+
 } // namespace
 
 WindowFrame* WindowFrame::install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
@@ -77,6 +110,62 @@ WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
 
 void WindowFrame::centreFrameOnScreen() {
     centreFrame_ = true;
+    requestFrameExtents();
+}
+
+// _NET_REQUEST_FRAME_EXTENTS asks the window manager to say, on the still unmapped window,
+// the frame it will draw. The answer is read when the window is about to be mapped.
+void WindowFrame::requestFrameExtents() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!windowManagerSupports(connection, root, request))
+        return;
+    // The frame depends on the decorations asked for.
+    applyWindowManagerHints();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window_->winId());
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    frameRequested_ = true;
+}
+
+// Just before the window is mapped: with the window manager's answer in hand, the client
+// area goes where the whole frame stands centred, and the window shows there from the start.
+void WindowFrame::placeFrameCentredBeforeMapping() {
+    frameRequested_ = false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(window_->winId());
+    const xcb_atom_t extentsAtom = internAtom(connection, "_NET_FRAME_EXTENTS");
+    // The window manager has had the whole build of the window to answer; wait a little more.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    std::optional<QMargins> extents;
+    while (!(extents = frameExtents(connection, window, extentsAtom)) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (!extents)
+        return;
+    const qreal ratio = window_->screen()->devicePixelRatio();
+    const QMargins frame(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
+                         qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
+    const QRect screen = window_->screen()->geometry();
+    const QSize outer = window_->size().grownBy(frame);
+    const QPoint frameTopLeft = screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
+                                                          (screen.height() - outer.height()) / 2);
+    clientPlace_ = frameTopLeft + QPoint(frame.left(), frame.top());
+    window_->setGeometry(QRect(clientPlace_, window_->size()));
+    centreFrame_ = false;
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -87,6 +176,8 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         applyWindowManagerHints();
+        if (frameRequested_)
+            placeFrameCentredBeforeMapping();
         if (centreFrame_ && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
         break;

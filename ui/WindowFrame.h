@@ -18,8 +18,8 @@ public:
     // Places the window's client area at clientPlace (pixels) before it is first shown.
     static WindowFrame* install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                                 std::function<void()> onCloseRequest);
-    // Centres the whole window, frame included, once it is shown. Under a window manager
-    // the frame's size is known only then, so the window first shows at clientPlace.
+    // Centres the whole window, frame included: before it is mapped where the window manager
+    // tells its frame on request, otherwise once it is shown and framed.
     void centreFrameOnScreen();
 
 protected:
@@ -31,6 +31,8 @@ private:
     void applyWindowManagerHints();
     void putBack();
     void moveFrameToCentre();
+    void requestFrameExtents();
+    void placeFrameCentredBeforeMapping();
 
     QWidget* window_;
     QPoint clientPlace_;
@@ -38,4 +40,5 @@ private:
     std::function<void()> onCloseRequest_;
     bool putBackPending_ = false;
     bool centreFrame_ = false;
+    bool frameRequested_ = false;
 };
