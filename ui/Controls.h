@@ -33,7 +33,7 @@ struct UnitRect {
 // The named family at the named size; fontconfig substitutes a missing family, and the
 // metric-compatible Liberation fonts stand in for the Windows sans faces.
 QFont designFont(const QString& family, double points, bool bold = false);
-// The forms' default font, for every text whose font the design does not name.
+// The forms' default font, for every text that names no font of its own.
 QFont formFont();
 
 void placeControl(QWidget* control, const char* name, UnitRect place);

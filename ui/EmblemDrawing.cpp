@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 // A gecko climbing from the top-left corner, so that the head shows in the smallest box
-// that crops the emblem, and a crescent moon beside it; drawn in a 1000 x 1000 design
+// that crops the emblem, and a crescent moon beside it; drawn in a 1000 x 1000 drawing
 // square scaled to the picture.
 QImage drawEmblem(QSize size) {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-// The design places everything in layout units of 1/1440 inch. All conversion to
+// The forms place everything in layout units of 1/1440 inch. All conversion to
 // logical pixels goes through here, from the screen's logical DPI (96 gives 15 units a
 // pixel); Qt scales logical pixels on dense screens by itself.
 

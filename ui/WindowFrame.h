@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// Keeps a top-level window as the design has it: fixed size, no close box, no minimise
+// Keeps a top-level window as its form has it: fixed size, no close box, no minimise
 // or maximise button, not movable, and off the task bar unless asked. Window managers
 // keep some of these actions whatever a window asks, so the window is also put back
 // when it is moved or minimised, and a close request runs onCloseRequest instead.

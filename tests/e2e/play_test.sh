@@ -51,7 +51,7 @@ check_window() { # TITLE: place, no task-bar entry, no functions, cannot be move
 }
 
 # The gradient behind each game dialog, read in a pixel column clear of every control:
-# "column row:blue ...". Pixel row p shows band 2 * floor((15p + 1) / 2) of the design.
+# "column row:blue ...". Pixel row p shows band 2 * floor((15p + 1) / 2) in layout units.
 declare -A gradient=(
     ["New Game..."]="340 0:255 121:128 242:1"
     ["Buy Gecko..."]="171 0:255 50:128 99:2"

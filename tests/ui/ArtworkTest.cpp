@@ -23,7 +23,7 @@ private slots:
 
     void emblemIsCrimsonOnTransparent() {
         const QImage shown = emblemPicture().toImage();
-        // The gecko's head at (170, 170) of the 1000 x 1000 design square; the bottom-left
+        // The gecko's head at (170, 170) of the 1000 x 1000 drawing square; the bottom-left
         // corner is empty.
         const QPoint head(shown.width() * 170 / 1000, shown.height() * 170 / 1000);
         QCOMPARE(shown.pixelColor(head), QColor(0xB2, 0x00, 0x44));

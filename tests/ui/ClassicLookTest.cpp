@@ -135,8 +135,8 @@ private slots:
         QVERIFY(checked > 1000);
     }
 
-    // Faces are the design's flat colour, or the palette's button colour where the design
-    // names none; the default button has a darker border all round.
+    // Faces are the form's flat colour, or the palette's button colour where the form gives
+    // none; the default button has a darker border all round.
     void buttonFacesAreFlat_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("button");
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(describe(at(0, 0)), describe(at(width - 1, height - 1)));
     }
 
-    // Where the design says "system", the desktop's palette decides.
+    // Where a control takes the system's colours, the desktop's palette decides.
     void systemColoursFollowThePalette() {
         const QPalette before = QApplication::palette();
         QPalette desktop = before;
