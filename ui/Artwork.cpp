@@ -57,17 +57,15 @@ QImage drawChart(int size) {
 
 } // namespace
 
-// The emblem drawn at build time serves whenever the screen gives it the same size.
+// The emblem drawn at build time serves whenever the screen gives it the same size, as Qt's
+// logical 96 DPI always does on X11; any other size is drawn anew.
 QPixmap emblemPicture() {
     const QSize size = layoutSize(2796, 2806);
     if (size == QSize(kEmblemWidth, kEmblemHeight))
         return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(kEmblemPixels),
                                          kEmblemWidth, kEmblemHeight, kEmblemWidth * 4,
                                          QImage::Format_ARGB32_Premultiplied));
-    static QImage drawn;
-    if (drawn.size() != size)
-        drawn = drawEmblem(size);
-    return QPixmap::fromImage(drawn);
+    return QPixmap::fromImage(drawEmblem(size));
 }
 
 QPixmap tradePicture() {

@@ -61,6 +61,20 @@ void addSkipTaskbarState(xcb_connection_t* connection, xcb_window_t window) {
                         static_cast<std::uint32_t>(states.size()), states.data());
 }
 
+// The X connection, on the xcb platform only.
+xcb_connection_t* xcbConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Where a window of this outer size stands centred on the screen.
+QPoint centredTopLeft(const QRect& screen, QSize outer) {
+    return screen.topLeft() +
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
 bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
     const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024);
@@ -109,6 +123,9 @@ WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
 }
 
 void WindowFrame::centreFrameOnScreen() {
+    // Until the frame is known, the client area stands centred.
+    clientPlace_ = centredTopLeft(window_->screen()->geometry(), window_->size());
+    window_->setGeometry(QRect(clientPlace_, window_->size()));
     centreFrame_ = true;
     requestFrameExtents();
 }
@@ -116,12 +133,9 @@ void WindowFrame::centreFrameOnScreen() {
 // _NET_REQUEST_FRAME_EXTENTS asks the window manager to say, on the still unmapped window,
 // the frame it will draw. The answer is read when the window is about to be mapped.
 void WindowFrame::requestFrameExtents() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection)
         return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (!windowManagerSupports(connection, root, request))
@@ -144,8 +158,7 @@ void WindowFrame::requestFrameExtents() {
 // area goes where the whole frame stands centred, and the window shows there from the start.
 void WindowFrame::placeFrameCentredBeforeMapping() {
     frameRequested_ = false;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = xcbConnection();
     const auto window = static_cast<xcb_window_t>(window_->winId());
     const xcb_atom_t extentsAtom = internAtom(connection, "_NET_FRAME_EXTENTS");
     // The window manager has had the whole build of the window to answer; wait a little more.
@@ -159,11 +172,8 @@ void WindowFrame::placeFrameCentredBeforeMapping() {
     const qreal ratio = window_->screen()->devicePixelRatio();
     const QMargins frame(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
                          qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
-    const QRect screen = window_->screen()->geometry();
-    const QSize outer = window_->size().grownBy(frame);
-    const QPoint frameTopLeft = screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
-                                                          (screen.height() - outer.height()) / 2);
-    clientPlace_ = frameTopLeft + QPoint(frame.left(), frame.top());
+    clientPlace_ = centredTopLeft(window_->screen()->geometry(), window_->size().grownBy(frame)) +
+                   QPoint(frame.left(), frame.top());
     window_->setGeometry(QRect(clientPlace_, window_->size()));
     centreFrame_ = false;
 }
@@ -210,22 +220,17 @@ void WindowFrame::moveFrameToCentre() {
         return;
     centreFrame_ = false;
     window_->windowHandle()->removeEventFilter(this);
-    const QRect screen = window_->screen()->geometry();
     const QRect frame = window_->frameGeometry();
-    const QPoint frameTopLeft = screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
-                                                          (screen.height() - frame.height()) / 2);
+    const QPoint frameTopLeft = centredTopLeft(window_->screen()->geometry(), frame.size());
     clientPlace_ = frameTopLeft + (window_->geometry().topLeft() - frame.topLeft());
     // move() places the frame.
     window_->move(frameTopLeft);
 }
 
 void WindowFrame::applyWindowManagerHints() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection)
         return;
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(window_->winId());
     setMotifHints(connection, window);
     if (taskBar_ == TaskBar::Hidden)

@@ -18,8 +18,8 @@ public:
     // Places the window's client area at clientPlace (pixels) before it is first shown.
     static WindowFrame* install(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                                 std::function<void()> onCloseRequest);
-    // Centres the whole window, frame included: before it is mapped where the window manager
-    // tells its frame on request, otherwise once it is shown and framed.
+    // Centres the whole window, frame included, in place of the clientPlace given: before it
+    // is mapped where the window manager tells its frame on request, otherwise once framed.
     void centreFrameOnScreen();
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "Accessibility.h"
 #include "Artwork.h"
+#include "BusinessStart.h"
 #include "Controls.h"
 #include "LayoutUnits.h"
 #include "MainControls.h"
@@ -27,9 +28,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <optional>
-#include <tuple>
 
 using MainControls::controlName;
 using velmora::Field;
@@ -38,32 +37,6 @@ using velmora::Switch;
 namespace {
 
 const QColor& kLightBlue = DesignColor::kLightBlue;
-
-// The locale's long time format without its time zone: hours, minutes and seconds, each
-// joined the locale's own way (its short format may lack the seconds altogether).
-QString timeFormatWithSeconds(const QLocale& locale) {
-    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
-    QString format;
-    bool quoted = false;
-    for (const QChar c : longFormat) {
-        if (c == '\'')
-            quoted = !quoted;
-        if (quoted || c != 't')
-            format += c;
-    }
-    // What stood around the zone: "(t)", "[t]", ", t" or a blank.
-    format.remove("()").remove("[]");
-    const auto isFiller = [](QChar c) { return c.isSpace() || c == ','; };
-    while (!format.isEmpty() && isFiller(format.back()))
-        format.chop(1);
-    while (!format.isEmpty() && isFiller(format.front()))
-        format.remove(0, 1);
-    return format.contains('s') ? format : QString("HH:mm:ss");
-}
-
-QString businessStartText() {
-    return businessStartText(QLocale::system(), QDateTime::currentDateTime());
-}
 
 // Shows a modeless window, creating it first if it is not loaded.
 template <typename Window, typename Create>
@@ -90,11 +63,6 @@ QLabel* makeCaption(QWidget* parent, const char* name, const QString& caption, U
 
 } // namespace
 
-QString businessStartText(const QLocale& locale, const QDateTime& moment) {
-    return locale.toString(moment.date(), QLocale::ShortFormat) + ' ' +
-           locale.toString(moment.time(), timeFormatWithSeconds(locale));
-}
-
 frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clockRandom_) {
     setObjectName("frmMain");
     setWindowTitle(velmora::AppInfo::kTitle);
@@ -112,12 +80,9 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     load();
 
     adjustSize();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint centred =
-        screen.topLeft() + QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    WindowFrame* frame =
-        WindowFrame::install(this, centred, WindowFrame::TaskBar::Listed, [this] { exit(); });
-    frame->centreFrameOnScreen();
+    WindowFrame::install(this, QPoint(), WindowFrame::TaskBar::Listed, [this] {
+        exit();
+    })->centreFrameOnScreen();
 }
 
 frmMain::~frmMain() = default;
@@ -333,7 +298,9 @@ void frmMain::load() {
     for (Switch s : {Switch::SellButton, Switch::EndTurnButton, Switch::SellMenuItem,
                      Switch::BuyMenuItem, Switch::EndTurnMenuItem})
         state_.setSwitch(s, false); // the Buy button is designed off
-    state_.setText(Field::BusinessStart, businessStartText().toStdString());
+    state_.setText(
+        Field::BusinessStart,
+        businessStartText(QLocale::system(), QDateTime::currentDateTime()).toStdString());
 }
 
 void frmMain::showMessage(const std::string& text) {

@@ -10,19 +10,13 @@
 #include <string>
 
 class QAction;
-class QDateTime;
 class QLabel;
-class QLocale;
 class QPushButton;
 class frmAbout;
 class frmBgecko;
 class frmHtp;
 class frmNgame;
 class frmSgecko;
-
-// The business start as the main window writes it: the locale's short date, then the time
-// of day with hours, minutes and seconds in the locale's own format.
-QString businessStartText(const QLocale& locale, const QDateTime& moment);
 
 // The main window: owns the game state and shows it, and starts every command.
 class frmMain : public QMainWindow {

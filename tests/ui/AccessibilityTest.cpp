@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainWindowFixture.h"
 #include "UiTestSupport.h"
 #include "game/MainState.h"
 #include "ui/frmMain.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
+#include <map>
 
 using velmora::Field;
 using velmora::Switch;
@@ -55,50 +57,33 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmMain> window;
+    velmora::testing::MainWindowFixture fixture;
 
     // Opens one of the program's windows during a game with some geckos and money.
     QWidget* open(const QString& which) {
-        const std::pair<const char*, const char*> menuItems[] = {{"New Game", "mnuNgame"},
-                                                                 {"Buy Gecko", "buygeckomenu"},
-                                                                 {"Sell Gecko", "sellgeckomenu"},
-                                                                 {"How to play", "mnuHtp"},
-                                                                 {"About", "mnuAbout"}};
-        const std::pair<const char*, const char*> forms[] = {{"New Game", "frmNgame"},
-                                                             {"Buy Gecko", "frmBgecko"},
-                                                             {"Sell Gecko", "frmSgecko"},
-                                                             {"How to play", "frmHtp"},
-                                                             {"About", "frmAbout"}};
+        const std::map<QString, QString> forms{{"New Game", "frmNgame"},
+                                               {"Buy Gecko", "frmBgecko"},
+                                               {"Sell Gecko", "frmSgecko"},
+                                               {"How to play", "frmHtp"},
+                                               {"About", "frmAbout"}};
         if (which == "main window")
-            return window.get();
-        for (const auto& [title, item] : menuItems)
-            if (which == title)
-                velmora::testing::mainAction(*window, item)->trigger();
-        for (const auto& [title, form] : forms)
-            if (which == title)
-                return visibleWindow(form);
-        return nullptr;
+            return &fixture.window();
+        return fixture.openFromMenu(forms.at(which));
     }
 
 private slots:
     void init() {
-        window = std::make_unique<frmMain>();
-        auto& state = window->state();
-        const std::pair<Field, const char*> texts[] = {
-            {Field::Money, "700"},        {Field::Stock, "12"},
-            {Field::Outgoing, "3"},       {Field::BuyValue, "6"},
-            {Field::SellValue, "10"},     {Field::Corporation, "Velmora Inc."},
-            {Field::Boss, "Dorvan Kale"}, {Field::Email, "dorvan.kale@velmora.example"}};
-        for (const auto& [field, text] : texts)
-            state.setText(field, text);
-        for (Switch s : {Switch::BuyButton, Switch::BuyMenuItem, Switch::SellButton,
-                         Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem})
+        fixture.start();
+        fixture.setTurn("700", "12", "6", "10");
+        auto& state = fixture.state();
+        state.setText(Field::Outgoing, "3");
+        state.setText(Field::Corporation, "Velmora Inc.");
+        state.setText(Field::Boss, "Dorvan Kale");
+        state.setText(Field::Email, "dorvan.kale@velmora.example");
+        for (Switch s : velmora::kAllSwitches)
             state.setSwitch(s, true);
     }
-    void cleanup() {
-        window.reset();
-        velmora::testing::settle();
-    }
+    void cleanup() { fixture.stop(); }
 
     void everyControlAPlayerReachesHasAName_data() {
         QTest::addColumn<QString>("which");
@@ -202,9 +187,9 @@ private slots:
         QFETCH(QString, object);
         QFETCH(QString, text);
         QAccessibleInterface* node =
-            accessibleOf(velmora::testing::mainLabel(*window, qPrintable(object)));
+            accessibleOf(velmora::testing::mainLabel(fixture.window(), qPrintable(object)));
         const QString name = node->text(QAccessible::Name);
-        window->state().setText(Field(field), text.toStdString());
+        fixture.state().setText(Field(field), text.toStdString());
         QCOMPARE(node->text(QAccessible::Value), text);
         QCOMPARE(node->textInterface()->characterCount(), text.size());
         QCOMPARE(node->text(QAccessible::Name), name);
@@ -252,7 +237,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         answerer.start();
-        window->showMessage("GAME OVER");
+        fixture.window().showMessage("GAME OVER");
         QCOMPARE(reached, (QStringList{QString::number(int(QAccessible::AlertMessage)),
                                        "Velmora Trial Version 1.0", "GAME OVER"}));
     }
