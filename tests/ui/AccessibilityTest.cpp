@@ -61,14 +61,10 @@ private:
 
     // Opens one of the program's windows during a game with some geckos and money.
     QWidget* open(const QString& which) {
-        const std::map<QString, QString> forms{{"New Game", "frmNgame"},
-                                               {"Buy Gecko", "frmBgecko"},
-                                               {"Sell Gecko", "frmSgecko"},
-                                               {"How to play", "frmHtp"},
-                                               {"About", "frmAbout"}};
-        if (which == "main window")
-            return &fixture.window();
-        return fixture.openFromMenu(forms.at(which));
+        const std::map<QString, QString> forms{
+            {"main window", "frmMain"},  {"New Game", "frmNgame"},  {"Buy Gecko", "frmBgecko"},
+            {"Sell Gecko", "frmSgecko"}, {"How to play", "frmHtp"}, {"About", "frmAbout"}};
+        return fixture.openForm(forms.at(which));
     }
 
 private slots:

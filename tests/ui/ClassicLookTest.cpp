@@ -44,12 +44,6 @@ class ClassicLookTest : public QObject {
 private:
     velmora::testing::MainWindowFixture fixture;
 
-    QWidget* open(const QString& form) {
-        if (form == "frmMain")
-            return &fixture.window();
-        return fixture.openFromMenu(form);
-    }
-
     void newWindow() {
         fixture.start();
         for (Switch s : {Switch::BuyMenuItem, Switch::SellMenuItem})
@@ -80,7 +74,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, frame);
         QFETCH(QColor, background);
-        QWidget* host = open(form);
+        QWidget* host = fixture.openForm(form);
         QVERIFY(host);
         auto* box = host->findChild<QGroupBox*>(frame);
         QVERIFY(box);
@@ -183,7 +177,7 @@ private slots:
         if (form == "frmMain")
             for (Switch s : {Switch::BuyButton, Switch::SellButton})
                 fixture.state().setSwitch(s, true);
-        QWidget* host = open(form);
+        QWidget* host = fixture.openForm(form);
         QVERIFY(host);
         QApplication::setActiveWindow(host);
         QVERIFY(QTest::qWaitForWindowActive(host));
@@ -243,7 +237,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, button);
         fixture.state().setSwitch(Switch::BuyButton, true);
-        QWidget* host = open(form);
+        QWidget* host = fixture.openForm(form);
         QVERIFY(host);
         QApplication::setActiveWindow(host);
         QVERIFY(QTest::qWaitForWindowActive(host));
@@ -281,9 +275,9 @@ private slots:
         QApplication::setPalette(desktop);
         fixture.stop();
         newWindow();
-        QWidget* about = open("frmAbout");
-        QWidget* buy = open("frmBgecko");
-        QWidget* newGame = open("frmNgame");
+        QWidget* about = fixture.openForm("frmAbout");
+        QWidget* buy = fixture.openForm("frmBgecko");
+        QWidget* newGame = fixture.openForm("frmNgame");
         const QImage ok = about->findChild<QPushButton*>("cmdOK")->grab().toImage();
         const QImage quantity = buy->findChild<QLineEdit*>("txtGecko")->grab().toImage();
         const QImage newGameOk = newGame->findChild<QPushButton*>("cmdNgokbtn")->grab().toImage();

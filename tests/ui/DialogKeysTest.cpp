@@ -27,7 +27,7 @@ private:
     QWidget* open(const QString& name) {
         fixture.random().push(0.5f);
         fixture.random().push(0.5f);
-        QWidget* dialog = fixture.openFromMenu(name);
+        QWidget* dialog = fixture.openForm(name);
         if (!dialog)
             return nullptr;
         QApplication::setActiveWindow(dialog);

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(expected.size(), 520);
         QCOMPARE(frmHtp::rulesText(), expected);
 
-        QWidget* rules = fixture.openFromMenu("frmHtp");
+        QWidget* rules = fixture.openForm("frmHtp");
         QVERIFY(rules);
         QCOMPARE(rules->windowTitle(), QString("How to play..."));
         QCOMPARE(rules->geometry(), QRect(220, 122, 354, 306));
@@ -48,7 +48,7 @@ private slots:
     }
 
     void closingHidesAndTheSameWindowComesBackAsLeft() {
-        QWidget* rules = fixture.openFromMenu("frmHtp");
+        QWidget* rules = fixture.openForm("frmHtp");
         auto* text = rules->findChild<QPlainTextEdit*>("Text1");
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(5);
@@ -57,7 +57,7 @@ private slots:
 
         QTest::keyClick(text, Qt::Key_Return); // Enter reaches Close from the text box
         QVERIFY(!rules->isVisible());
-        QCOMPARE(fixture.openFromMenu("frmHtp"), rules);
+        QCOMPARE(fixture.openForm("frmHtp"), rules);
         QCOMPARE(text->textCursor().selectedText(), QString("e objective of "));
 
         QTest::keyClick(rules, Qt::Key_Escape);
@@ -66,7 +66,7 @@ private slots:
     }
 
     void typingIntoTheRulesChangesNothing() {
-        auto* text = fixture.openFromMenu("frmHtp")->findChild<QPlainTextEdit*>("Text1");
+        auto* text = fixture.openForm("frmHtp")->findChild<QPlainTextEdit*>("Text1");
         const QString before = text->toPlainText();
         text->setFocus();
         QTest::keyClicks(text, "abc");
@@ -76,7 +76,7 @@ private slots:
     }
 
     void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
-        QWidget* about = fixture.openFromMenu("frmAbout");
+        QWidget* about = fixture.openForm("frmAbout");
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 0.1.1"));
@@ -87,13 +87,13 @@ private slots:
         QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
         QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
 
-        QCOMPARE(fixture.openFromMenu("frmAbout"), about);
+        QCOMPARE(fixture.openForm("frmAbout"), about);
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 1);
 
         QTest::keyClick(about, Qt::Key_Return);
         velmora::testing::settle();
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);
-        QWidget* again = fixture.openFromMenu("frmAbout");
+        QWidget* again = fixture.openForm("frmAbout");
         QVERIFY(again);
         QCOMPARE(again->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
         QTest::keyClick(again, Qt::Key_Escape);

@@ -54,7 +54,9 @@ QAction* MainWindowFixture::action(const char* name) {
     return mainAction(*window_, name);
 }
 
-QWidget* MainWindowFixture::openFromMenu(const QString& form) {
+QWidget* MainWindowFixture::openForm(const QString& form) {
+    if (form == "frmMain")
+        return window_.get();
     const std::map<QString, QAction*> items{{"frmNgame", action("mnuNgame")},
                                             {"frmBgecko", menuItem(Switch::BuyMenuItem)},
                                             {"frmSgecko", menuItem(Switch::SellMenuItem)},

@@ -38,9 +38,9 @@ public:
     QAction* menuItem(Switch commandSwitch);
     QAction* action(const char* name);
 
-    // Opens a dialog by its menu item, as a player would choose it, and returns it once it
-    // shows; null when it does not.
-    QWidget* openFromMenu(const QString& form);
+    // Opens a form by its menu item, as a player would choose it, and returns it once it
+    // shows; null when it does not. "frmMain" is the main window itself.
+    QWidget* openForm(const QString& form);
 
     // Sets the texts of a turn in play: money, stock, buy value, sell value.
     void setTurn(const char* money, const char* stock, const char* buyValue, const char* sellValue);

@@ -27,7 +27,7 @@ private:
     QWidget* open() {
         fixture.random().push(velmora::testing::valueFor(7, 20));
         fixture.random().push(velmora::testing::valueFor(12, 20));
-        return fixture.openFromMenu("frmNgame");
+        return fixture.openForm("frmNgame");
     }
 
 private slots:
