@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
-#include "game/AppInfo.h"
+#include "AppInfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassicStyle.h"
 #include "CommandLine.h"
 #include "PlatformChoice.h"
-#include "ui/ClassicStyle.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QApplication>
 #include <QtGlobal>

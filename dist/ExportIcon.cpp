@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon, as the main window carries it, to one PNG file per size, so that
 // the desktop shows the very pictures the window draws. Usage: velmora-export-icon SIZE FILE...
-#include "ui/Artwork.h"
+#include "Artwork.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the numeric text conversions on arbitrary texts.
-#include "game/NumericText.h"
-#include "game/RuntimeError.h"
+#include "NumericText.h"
+#include "RuntimeError.h"
 
 #include <cmath>
 #include <cstdint>

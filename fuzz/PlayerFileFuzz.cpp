@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // LoadListFromFile on arbitrary bytes: no crash, and the money holds the last non-empty
 // line, decoded, exactly as a plain line splitter finds it.
-#include "game/MainState.h"
-#include "save/CodePage.h"
-#include "save/PlayerFile.h"
+#include "CodePage.h"
+#include "MainState.h"
+#include "PlayerFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodePage.h"
 
-#include "game/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <cerrno>
 #include <iconv.h>

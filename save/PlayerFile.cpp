@@ -2,8 +2,8 @@
 #include "PlayerFile.h"
 
 #include "CodePage.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
+#include "MainState.h"
+#include "RuntimeError.h"
 
 #include <cerrno>
 #include <cstdio>

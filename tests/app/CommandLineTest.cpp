@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program with its options and no display at all: each answer must come on
 // the right stream with the right status, and no window may be tried.
-#include "game/AppInfo.h"
+#include "AppInfo.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icon files the desktop shows must be, pixel for pixel, the icon the main window carries.
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/EndTurn.h"
+#include "EndTurn.h"
 
+#include "MainState.h"
+#include "RuntimeError.h"
 #include "ScriptedRandom.h"
 #include "StateRecorder.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

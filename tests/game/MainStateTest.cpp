@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/MainState.h"
+#include "MainState.h"
 
 #include "StateRecorder.h"
 

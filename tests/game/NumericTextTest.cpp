@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/NumericText.h"
+#include "NumericText.h"
 
-#include "game/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <cmath>
 #include <functional>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BuyGecko.h"
+#include "EndTurn.h"
+#include "MainState.h"
 #include "RulesModel.h"
+#include "RuntimeError.h"
 #include "ScriptedRandom.h"
+#include "SellGecko.h"
+#include "StartNewGame.h"
 #include "StateRecorder.h"
-#include "game/BuyGecko.h"
-#include "game/EndTurn.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
-#include "game/SellGecko.h"
-#include "game/StartNewGame.h"
 
 #include <gtest/gtest.h>
 #include <random>

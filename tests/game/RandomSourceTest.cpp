@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/RandomSource.h"
+#include "RandomSource.h"
 
 #include <gtest/gtest.h>
 #include <vector>

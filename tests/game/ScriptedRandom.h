@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/RandomSource.h"
+#include "RandomSource.h"
 
 #include <cmath>
 #include <deque>

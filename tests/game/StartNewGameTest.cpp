@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/StartNewGame.h"
+#include "StartNewGame.h"
 
+#include "MainState.h"
 #include "ScriptedRandom.h"
 #include "StateRecorder.h"
-#include "game/MainState.h"
 
 #include <gtest/gtest.h>
 

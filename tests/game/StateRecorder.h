@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/MainState.h"
-#include "game/ShowMessage.h"
+#include "MainState.h"
+#include "ShowMessage.h"
 
 #include <string>
 #include <vector>

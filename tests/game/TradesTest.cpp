@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BuyGecko.h"
+#include "ErrorMessage.h"
+#include "MainState.h"
+#include "RuntimeError.h"
+#include "SellGecko.h"
 #include "StateRecorder.h"
-#include "game/BuyGecko.h"
-#include "game/ErrorMessage.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
-#include "game/SellGecko.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save/PlayerFile.h"
+#include "PlayerFile.h"
 
+#include "CodePage.h"
+#include "MainState.h"
+#include "RuntimeError.h"
 #include "TempFolder.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
-#include "save/CodePage.h"
 
 #include <chrono>
 #include <future>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Artwork.h"
+#include "Artwork.h"
 
-#include "ui/EmblemDrawing.h"
-#include "ui/LayoutUnits.h"
+#include "EmblemDrawing.h"
+#include "LayoutUnits.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/BusinessStart.h"
+#include "BusinessStart.h"
 
 #include <QDateTime>
 #include <QLocale>

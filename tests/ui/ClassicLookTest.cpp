@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassicStyle.h"
+#include "MainControls.h"
+#include "MainState.h"
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "game/MainState.h"
-#include "ui/ClassicStyle.h"
-#include "ui/MainControls.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

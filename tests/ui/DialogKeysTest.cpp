@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainState.h"
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "game/MainState.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "ui/frmHtp.h"
-#include "ui/frmMain.h"
+#include "frmHtp.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
+#include "MainControls.h"
 #include "UiTestSupport.h"
-#include "ui/MainControls.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QApplication>
 #include <QTest>

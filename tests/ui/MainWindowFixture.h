@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "../game/ScriptedRandom.h"
-#include "game/MainState.h"
+#include "MainState.h"
+#include "ScriptedRandom.h"
 
 #include <QString>
 #include <memory>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/MessageBox.h"
+#include "MessageBox.h"
 
+#include "Controls.h"
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "ui/Controls.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QProxyStyle>
 #include <QScreen>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/PaintGradient.h"
+#include "PaintGradient.h"
 
+#include "DialogWindow.h"
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "ui/DialogWindow.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BuyGecko.h"
+#include "MainControls.h"
+#include "MainState.h"
 #include "MainWindowFixture.h"
+#include "RuntimeError.h"
 #include "UiTestSupport.h"
-#include "game/BuyGecko.h"
-#include "game/MainState.h"
-#include "game/RuntimeError.h"
-#include "ui/MainControls.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QLabel>

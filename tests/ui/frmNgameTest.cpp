@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/frmNgame.h"
+#include "frmNgame.h"
 
+#include "MainState.h"
 #include "MainWindowFixture.h"
 #include "UiTestSupport.h"
-#include "game/MainState.h"
-#include "ui/frmMain.h"
+#include "frmMain.h"
 
 #include <QAction>
 #include <QClipboard>

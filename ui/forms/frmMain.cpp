@@ -2,12 +2,17 @@
 #include "frmMain.h"
 
 #include "Accessibility.h"
+#include "AppInfo.h"
 #include "Artwork.h"
 #include "BusinessStart.h"
 #include "Controls.h"
+#include "EndTurn.h"
+#include "ErrorMessage.h"
 #include "LayoutUnits.h"
 #include "MainControls.h"
 #include "MessageBox.h"
+#include "PlayerFile.h"
+#include "RuntimeError.h"
 #include "ShapeControls.h"
 #include "WindowFrame.h"
 #include "frmAbout.h"
@@ -15,11 +20,6 @@
 #include "frmHtp.h"
 #include "frmNgame.h"
 #include "frmSgecko.h"
-#include "game/AppInfo.h"
-#include "game/EndTurn.h"
-#include "game/ErrorMessage.h"
-#include "game/RuntimeError.h"
-#include "save/PlayerFile.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 
 #include "DialogWindow.h"
 #include "LayoutUnits.h"
-#include "game/NumericText.h"
+#include "NumericText.h"
 
 #include <QPainter>
 #include <algorithm>

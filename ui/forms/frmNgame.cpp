@@ -3,7 +3,7 @@
 
 #include "Controls.h"
 #include "PaintGradient.h"
-#include "game/StartNewGame.h"
+#include "StartNewGame.h"
 
 #include <QGroupBox>
 #include <QLabel>

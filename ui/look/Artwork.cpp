@@ -2,8 +2,8 @@
 #include "Artwork.h"
 
 #include "EmblemDrawing.h"
+#include "EmblemPixels.h"
 #include "LayoutUnits.h"
-#include "ui/EmblemPixels.h"
 
 #include <QIcon>
 #include <QImage>

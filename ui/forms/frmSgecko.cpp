@@ -3,10 +3,10 @@
 
 #include "Accessibility.h"
 #include "Controls.h"
+#include "MainState.h"
 #include "PaintGradient.h"
+#include "SellGecko.h"
 #include "TradeDialog.h"
-#include "game/MainState.h"
-#include "game/SellGecko.h"
 
 #include <QLabel>
 #include <QLineEdit>

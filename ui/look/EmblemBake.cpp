@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     if (!out || emblem.isNull())
         return 1;
     std::fprintf(out, "// Written by velmora-emblem-bake from EmblemDrawing.cpp.\n"
-                      "#include \"ui/EmblemPixels.h\"\n\n");
+                      "#include \"EmblemPixels.h\"\n\n");
     std::fprintf(out, "const int kEmblemWidth = %d;\nconst int kEmblemHeight = %d;\n", width,
                  height);
     std::fprintf(out, "const unsigned int kEmblemPixels[] = {\n");

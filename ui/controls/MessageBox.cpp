@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBox.h"
 
+#include "AppInfo.h"
 #include "Controls.h"
-#include "game/AppInfo.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/MainState.h"
+#include "MainState.h"
 
 // Where the game's words meet the main window's controls: the object name of the control
 // that shows each field and each switch.

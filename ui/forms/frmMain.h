@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/MainState.h"
-#include "game/RandomSource.h"
+#include "MainState.h"
+#include "RandomSource.h"
 
 #include <QMainWindow>
 #include <QPointer>

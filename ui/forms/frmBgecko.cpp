@@ -2,11 +2,11 @@
 #include "frmBgecko.h"
 
 #include "Accessibility.h"
+#include "BuyGecko.h"
 #include "Controls.h"
+#include "MainState.h"
 #include "PaintGradient.h"
 #include "TradeDialog.h"
-#include "game/BuyGecko.h"
-#include "game/MainState.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmAbout.h"
 
+#include "AppInfo.h"
 #include "Artwork.h"
 #include "Controls.h"
 #include "ShapeControls.h"
-#include "game/AppInfo.h"
 
 #include <QLabel>
 #include <QPushButton>

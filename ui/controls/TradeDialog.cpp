@@ -2,9 +2,9 @@
 #include "TradeDialog.h"
 
 #include "Controls.h"
+#include "ErrorMessage.h"
 #include "MessageBox.h"
-#include "game/ErrorMessage.h"
-#include "game/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <QLabel>
 #include <QLineEdit>
