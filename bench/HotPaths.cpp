@@ -177,12 +177,12 @@ void benchLoadNewGame(benchmark::State& run) {
 }
 void benchLoadBuyGecko(benchmark::State& run) {
     loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
-        return new frmBgecko(state, nullptr);
+        return new TradeDialog(frmBgecko, state, nullptr);
     });
 }
 void benchLoadSellGecko(benchmark::State& run) {
     loadDialog(run, [](velmora::MainState& state, velmora::RandomSource&) {
-        return new frmSgecko(state, nullptr);
+        return new TradeDialog(frmSgecko, state, nullptr);
     });
 }
 void benchLoadHowToPlay(benchmark::State& run) {
@@ -319,8 +319,8 @@ void printFirstLoads() {
     QApplication::processEvents();
     const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
         {"New Game", [&] { return new frmNgame(window.state(), random, nullptr); }},
-        {"Buy Gecko", [&] { return new frmBgecko(window.state(), nullptr); }},
-        {"Sell Gecko", [&] { return new frmSgecko(window.state(), nullptr); }},
+        {"Buy Gecko", [&] { return new TradeDialog(frmBgecko, window.state(), nullptr); }},
+        {"Sell Gecko", [&] { return new TradeDialog(frmSgecko, window.state(), nullptr); }},
         {"How to play", [] { return new frmHtp(nullptr); }},
         {"About", [] { return new frmAbout(nullptr); }},
     };

@@ -55,6 +55,15 @@ void keepFormFont(QGroupBox* frame, const QFont& formFont) {
             child->setFont(formFont);
 }
 
+// A picture the player can Tab to, as designed, named for a screen reader.
+QLabel* makeFocusablePicture(QWidget* parent, const char* name, const QPixmap& picture,
+                             UnitRect place, const char* spokenName) {
+    QLabel* box = makePictureBox(parent, name, picture, place);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setAccessibleName(spokenName);
+    return box;
+}
+
 QLabel* makeCaption(QWidget* parent, const char* name, const QString& caption, UnitRect place) {
     QLabel* label = makeLabel(parent, name, caption, place);
     setBackground(label, kLightBlue);
@@ -88,11 +97,28 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
 frmMain::~frmMain() = default;
 
 void frmMain::buildControls(QWidget* client) {
-    const QFont formFont = font();
-    const QFont frameFont = designFont("Arial", 9, true);
+    buildCounters(client);
+    const QPixmap tradeArt = tradePicture();
+    QGroupBox* frame2 = buildMainFrame(client);
+    QGroupBox* frame3 = buildControlFrame(client);
+    QGroupBox* frame1 = buildStockGraphFrame(client, tradeArt);
+    makeFocusablePicture(client, "Picture2(1)", tradeArt, {3000, 3960, 1575, 1575}, "Trade picture")
+        ->raise();
 
+    const QFont frameFont = designFont("Arial", 9, true);
+    for (QGroupBox* frame : {frame1, frame2, frame3}) {
+        setBackground(frame, kLightBlue);
+        frame->setFont(frameFont);
+        keepFormFont(frame, font());
+    }
+    nameValueFields();
+    setFocusOrder();
+}
+
+// The stock and the money above the frames.
+void frmMain::buildCounters(QWidget* client) {
     QLabel* label1 = makeCaption(client, "Label1", "Gecko:", {120, 0, 1215, 375});
-    label1->setFont(frameFont);
+    label1->setFont(designFont("Arial", 9, true));
     QLabel* lblGeckov = makeCaption(client, controlName(Field::Stock), "", {1440, 0, 1335, 255});
     lblGeckov->setFont(designFont("Arial", 9.75, true));
     fieldLabels_[Field::Stock] = lblGeckov;
@@ -101,8 +127,10 @@ void frmMain::buildControls(QWidget* client) {
     fieldLabels_[Field::Money] = lblMoney;
     lblMoney->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblMoney->setToolTip("current money");
+}
 
-    // The profile and the counters.
+// The profile and the counters.
+QGroupBox* frmMain::buildMainFrame(QWidget* client) {
     QGroupBox* frame2 = makeFrame(client, "Frame2", "Main", {120, 240, 4095, 3135});
     struct Row {
         const char* captionName;
@@ -128,8 +156,11 @@ void frmMain::buildControls(QWidget* client) {
         box->setAlignment(row.alignment | Qt::AlignTop);
         fieldLabels_[row.field] = box;
     }
+    return frame2;
+}
 
-    // The three command buttons and the emblem.
+// The three command buttons and the emblem.
+QGroupBox* frmMain::buildControlFrame(QWidget* client) {
     QGroupBox* frame3 = makeFrame(client, "Frame3", "Control", {4320, 0, 1935, 3375});
     struct Command {
         Switch commandSwitch;
@@ -155,20 +186,19 @@ void frmMain::buildControls(QWidget* client) {
         connect(button, &QPushButton::clicked, this, command.handler);
         switchControls_[command.commandSwitch] = button;
     }
-    QLabel* picture1 = makePictureBox(frame3, "Picture1", emblemPicture(), {120, 1680, 1695, 1575});
-    setBackground(picture1, kLightBlue);
-    picture1->setFocusPolicy(Qt::TabFocus);
-    picture1->setAccessibleName("Emblem");
+    setBackground(makeFocusablePicture(frame3, "Picture1", emblemPicture(), {120, 1680, 1695, 1575},
+                                       "Emblem"),
+                  kLightBlue);
+    return frame3;
+}
 
-    // The market values. Despite its caption the frame draws no graph.
+// The market values. Despite its caption the frame draws no graph.
+QGroupBox* frmMain::buildStockGraphFrame(QWidget* client, const QPixmap& tradeArt) {
     QGroupBox* frame1 = makeFrame(client, "Frame1", "Stock Graph", {120, 3480, 4935, 3015});
     const QColor windowColor = palette().color(QPalette::Base);
     const RectangleShape::Look panel{Qt::black, windowColor, Qt::red};
     placeControl(new RectangleShape(frame1, panel), "Shape1", {120, 240, 2175, 2055});
-    const QPixmap picture2 = tradePicture();
-    QLabel* picture20 = makePictureBox(frame1, "Picture2(0)", picture2, {360, 480, 1575, 1575});
-    picture20->setFocusPolicy(Qt::TabFocus);
-    picture20->setAccessibleName("Trade picture");
+    makeFocusablePicture(frame1, "Picture2(0)", tradeArt, {360, 480, 1575, 1575}, "Trade picture");
     auto* line1 =
         new LineShape(frame1, {2400, 240}, {2400, 2880}, palette().color(QPalette::WindowText), 1);
     line1->setObjectName("Line1");
@@ -185,20 +215,12 @@ void frmMain::buildControls(QWidget* client) {
         value->setFont(designFont("MS Sans Serif", 8.25, true));
         fieldLabels_[field] = value;
     }
+    return frame1;
+}
 
-    QLabel* picture21 = makePictureBox(client, "Picture2(1)", picture2, {3000, 3960, 1575, 1575});
-    picture21->setFocusPolicy(Qt::TabFocus);
-    picture21->setAccessibleName("Trade picture");
-    picture21->raise();
-
-    for (QGroupBox* frame : {frame1, frame2, frame3}) {
-        setBackground(frame, kLightBlue);
-        frame->setFont(frameFont);
-        keepFormFont(frame, formFont);
-    }
-
-    // What a screen reader calls each value field: its caption, or what it holds where the
-    // window shows no caption.
+// What a screen reader calls each value field: its caption, or what it holds where the
+// window shows no caption.
+void frmMain::nameValueFields() {
     const std::pair<Field, const char*> fieldNames[] = {
         {Field::Money, "Money"},
         {Field::Stock, "Gecko stock"},
@@ -213,14 +235,15 @@ void frmMain::buildControls(QWidget* client) {
     };
     for (const auto& [field, name] : fieldNames)
         makeValueField(fieldLabels_.at(field), name);
+}
 
-    const QList<QWidget*> focusOrder{
-        qobject_cast<QWidget*>(switchControls_[Switch::SellButton]),
-        qobject_cast<QWidget*>(switchControls_[Switch::BuyButton]),
-        picture1,
-        picture20,
-        picture21,
-        qobject_cast<QWidget*>(switchControls_[Switch::EndTurnButton])};
+// Tab runs through the buttons and, as designed, the pictures between them.
+void frmMain::setFocusOrder() {
+    const auto button = [this](Switch s) { return qobject_cast<QWidget*>(switchControls_.at(s)); };
+    const auto picture = [this](const char* name) { return findChild<QWidget*>(name); };
+    const QList<QWidget*> focusOrder{button(Switch::SellButton), button(Switch::BuyButton),
+                                     picture("Picture1"),        picture("Picture2(0)"),
+                                     picture("Picture2(1)"),     button(Switch::EndTurnButton)};
     for (qsizetype i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
 }
@@ -312,11 +335,11 @@ void frmMain::showNewGame() {
 }
 
 void frmMain::showBuyGecko() {
-    showWindow(buyGecko_, [this] { return new frmBgecko(state_, this); });
+    showWindow(buyGecko_, [this] { return new TradeDialog(frmBgecko, state_, this); });
 }
 
 void frmMain::showSellGecko() {
-    showWindow(sellGecko_, [this] { return new frmSgecko(state_, this); });
+    showWindow(sellGecko_, [this] { return new TradeDialog(frmSgecko, state_, this); });
 }
 
 void frmMain::showHowToPlay() {

@@ -12,11 +12,12 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QGroupBox;
+class QPixmap;
+class TradeDialog;
 class frmAbout;
-class frmBgecko;
 class frmHtp;
 class frmNgame;
-class frmSgecko;
 
 // The main window: owns the game state and shows it, and starts every command.
 class frmMain : public QMainWindow {
@@ -33,6 +34,12 @@ public:
 
 private:
     void buildControls(QWidget* client);
+    void buildCounters(QWidget* client);
+    QGroupBox* buildMainFrame(QWidget* client);
+    QGroupBox* buildControlFrame(QWidget* client);
+    QGroupBox* buildStockGraphFrame(QWidget* client, const QPixmap& tradeArt);
+    void nameValueFields();
+    void setFocusOrder();
     void buildMenus();
     void observeState();
     void load();
@@ -57,8 +64,8 @@ private:
     std::map<velmora::Switch, QObject*> switchControls_;
 
     QPointer<frmNgame> newGame_;
-    QPointer<frmBgecko> buyGecko_;
-    QPointer<frmSgecko> sellGecko_;
+    QPointer<TradeDialog> buyGecko_;
+    QPointer<TradeDialog> sellGecko_;
     QPointer<frmHtp> howToPlay_;
     QPointer<frmAbout> about_;
 };
