@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Pictures every window of the real program (Xvfb and openbox) and compares each, pixel by
+# pixel, with its reference in tests/e2e/reference/. A window passes when one of its
+# pictures equals the reference. The pictures and, for a window that differs, a diff image
+# (differing pixels in red) stay in OUT_DIR; scripts/retake-screens takes the references anew.
+# Usage: screens_test.sh PATH_TO_VELMORA OUT_DIR
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/xsession.sh"
+source "$here/windows.sh"
+source "$here/checks.sh"
+source "$here/screens.sh"
+
+velmora=$(realpath "$1")
+out=$2
+reference=$(realpath "$here/reference")
+rm -rf "$out"
+mkdir -p "$out"
+
+xsession_start
+screens_take "$velmora" "$out"
+
+size_of() { identify -format '%wx%h' "$1"; }
+
+for name in "${SCREENS_WINDOWS[@]}"; do
+    want="$reference/$name.png"
+    if [ ! -f "$want" ]; then
+        check "window $name has a reference picture ($want)" yes no
+        continue
+    fi
+    best="" best_shot=""
+    for shot in "$out/$name".[0-9]*.png; do
+        [ "$(size_of "$shot")" = "$(size_of "$want")" ] || continue
+        differ=$(compare -metric AE "$want" "$shot" null: 2>&1 || true)
+        if [ -z "$best" ] || [ "${differ%%.*}" -lt "$best" ]; then
+            best=${differ%%.*} best_shot=$shot
+        fi
+    done
+    if [ -z "$best" ]; then
+        check "window $name: size of its picture against $want" "$(size_of "$want")" \
+            "$(size_of "$out/$name.1.png")"
+    elif [ "$best" -ne 0 ]; then
+        compare -highlight-color red "$want" "$best_shot" "$out/$name.diff.png" 2>/dev/null || true
+        check "window $name: pixels that differ from $want (nearest picture $best_shot, diff image $out/$name.diff.png)" 0 "$best"
+    else
+        check "window $name" same same
+    fi
+done
+
+checks_summary
