@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassicStyle.h"
 #include "CommandLine.h"
+#include "DesktopTheme.h"
+#include "DisplayCheck.h"
 #include "PlatformChoice.h"
 #include "frmMain.h"
 
@@ -19,7 +21,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform.platform.c_str());
         std::fprintf(stderr, "%s\n", platform.reason.c_str());
     }
+    if (usesX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY")))
+        if (const std::optional<std::string> failure = x11DisplayFailure(std::getenv("DISPLAY"))) {
+            std::fprintf(stderr, "%s\n", failure->c_str());
+            return 1;
+        }
 
+    ignoreDesktopTheme();
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     QApplication::setStyle(new ClassicStyle);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the real program with its options and no display at all: each answer must come on
-// the right stream with the right status, and no window may be tried.
+// Runs the real program with its options and no display at all, or one that cannot be
+// opened: each answer must come on the right stream with the right status.
 #include "AppInfo.h"
 
 #include <QProcess>
@@ -27,30 +27,47 @@ void CommandLineTest::answers_data() {
     };
 
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // empty: DISPLAY unset
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // whole-text patterns
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^" + version + "$"
+    QTest::newRow("--version") << QStringList{"--version"} << QString() << 0 << "^" + version + "$"
                                << "^$";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "^" + version + "$"
+    QTest::newRow("-v") << QStringList{"-v"} << QString() << 0 << "^" + version + "$"
                         << "^$";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "^" + help << "^$";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << "^" + help << "^$";
+    QTest::newRow("--help") << QStringList{"--help"} << QString() << 0 << "^" + help << "^$";
+    QTest::newRow("-h") << QStringList{"-h"} << QString() << 0 << "^" + help << "^$";
     QTest::newRow("help wins over version")
-        << QStringList{"--version", "--help"} << 0 << "^" + help << "^$";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$" << unknown("bogus");
+        << QStringList{"--version", "--help"} << QString() << 0 << "^" + help << "^$";
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << QString() << 2 << "^$" << unknown("bogus");
     QTest::newRow("unknown beside a known one")
-        << QStringList{"--version", "--bogus"} << 2 << "^$" << unknown("bogus");
+        << QStringList{"--version", "--bogus"} << QString() << 2 << "^$" << unknown("bogus");
     QTest::newRow("Qt's own option is not taken")
-        << QStringList{"-platform", "xcb"} << 2 << "^$" << unknown("platform");
-    QTest::newRow("no --help-all") << QStringList{"--help-all"} << 2 << "^$" << unknown("help-all");
-    QTest::newRow("an argument") << QStringList{"savegame"} << 2 << "^$"
+        << QStringList{"-platform", "xcb"} << QString() << 2 << "^$" << unknown("platform");
+    QTest::newRow("no --help-all")
+        << QStringList{"--help-all"} << QString() << 2 << "^$" << unknown("help-all");
+    QTest::newRow("an argument") << QStringList{"savegame"} << QString() << 2 << "^$"
                                  << "^velmora: unexpected argument 'savegame'" + tryHelp;
+
+    // No display on this port: nothing listens there during the test.
+    const QString unreachable = ":65000";
+    QTest::newRow("no display") << QStringList{} << QString() << 1 << "^$"
+                                << "^velmora: no X display to open: DISPLAY is not set\n$";
+    QTest::newRow("a display that cannot be opened")
+        << QStringList{} << unreachable << 1 << "^$"
+        << "^velmora: cannot open the X display \"" + unreachable + "\"\n$";
+    QTest::newRow("--version needs no display")
+        << QStringList{"--version"} << unreachable << 0 << "^" + version + "$"
+        << "^$";
+    QTest::newRow("--help needs no display")
+        << QStringList{"--help"} << unreachable << 0 << "^" + help << "^$";
 }
 
 void CommandLineTest::answers() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -59,6 +76,8 @@ void CommandLineTest::answers() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
     program.setProcessEnvironment(environment);
     program.start(VELMORA_PROGRAM, arguments);
     QVERIFY2(program.waitForFinished(10000), "the program did not answer and end");
