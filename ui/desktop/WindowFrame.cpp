@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QTimer>
@@ -115,7 +115,10 @@ WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                          std::function<void()> onCloseRequest)
     : QObject(window), window_(window), clientPlace_(clientPlace), taskBar_(taskBar),
       onCloseRequest_(std::move(onCloseRequest)) {
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A window with an owner is its dialog: transient for the owner's own X window, so that
+    // the window manager keeps it above the owner, and typed as a dialog.
+    const Qt::WindowType type = window->parentWidget() ? Qt::Dialog : Qt::Window;
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(window->size());
     // Before the first show, a client-area geometry lands exactly there under a window manager.
     window->setGeometry(QRect(clientPlace, window->size()));
@@ -190,6 +193,15 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
             placeFrameCentredBeforeMapping();
         if (centreFrame_ && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
+        // Qt asks for the focus once the window is mapped. A window manager gives it to a
+        // new window by itself; without one, nothing else would.
+        window_->activateWindow();
+        break;
+    case QEvent::Hide:
+        // The owner takes the focus back when it went nowhere, as without a window manager.
+        if (window_->parentWidget() && window_->parentWidget()->isVisible() &&
+            (!QApplication::activeWindow() || QApplication::activeWindow() == window_))
+            window_->parentWidget()->activateWindow();
         break;
     case QEvent::Move:
         if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_)
