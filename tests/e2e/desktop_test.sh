@@ -11,7 +11,8 @@ source "$here/windows.sh"
 source "$here/checks.sh"
 
 velmora=$(realpath "$1")
-title="Velmora Trial Version 1.0"
+source "$here/title.sh"
+title=$VELMORA_TITLE
 
 xsession_start
 xsession_run "$velmora"

@@ -10,7 +10,8 @@ source "$here/windows.sh"
 source "$here/checks.sh"
 
 velmora=$(realpath "$1")
-title="Velmora Trial Version 1.0"
+source "$here/title.sh"
+title=$VELMORA_TITLE
 
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 motif_hints() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //'; }

@@ -8,6 +8,7 @@ that the random draws cannot make a run take another path than the checks expect
 Usage: screen_reader_play.py MAIN_WINDOW_ID (the X window id of the main window)
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -15,7 +16,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Velmora Trial Version 1.0"
+TITLE = os.environ["VELMORA_TITLE"]
 WIN = ("Congratulation! You have reached the game archive. You win the prize, a package trip "
        "to Tanjung Veruda!!")
 GAME_OVER = "GAME OVER"

@@ -5,7 +5,8 @@
 # Usage: screen_reader_test.sh PATH_TO_VELMORA
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-title="Velmora Trial Version 1.0"
+source "$here/title.sh"
+title=$VELMORA_TITLE
 
 if [ "${1:-}" = --in-session ]; then
     # Inside dbus-run-session: the accessibility bus, the program, the player.

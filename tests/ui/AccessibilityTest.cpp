@@ -235,7 +235,7 @@ private slots:
         answerer.start();
         fixture.window().showMessage("GAME OVER");
         QCOMPARE(reached, (QStringList{QString::number(int(QAccessible::AlertMessage)),
-                                       "Velmora Trial Version 1.0", "GAME OVER"}));
+                                       velmora::testing::kDesignTitle, "GAME OVER"}));
     }
 };
 

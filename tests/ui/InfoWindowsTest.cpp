@@ -78,10 +78,9 @@ private slots:
     void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
         QWidget* about = fixture.openForm("frmAbout");
         QVERIFY(about);
-        QCOMPARE(about->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
+        QCOMPARE(about->windowTitle(), "Maklumat " + velmora::testing::kDesignTitle);
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 0.1.1"));
-        QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(),
-                 QString("Velmora Trial Version 1.0"));
+        QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), velmora::testing::kDesignTitle);
         QCOMPARE(about->findChild<QLabel*>("Label2")->text(),
                  QString("A fair business in gecko meat industry(he he he)..."));
         QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);
         QWidget* again = fixture.openForm("frmAbout");
         QVERIFY(again);
-        QCOMPARE(again->windowTitle(), QString("Maklumat Velmora Trial Version 1.0"));
+        QCOMPARE(again->windowTitle(), "Maklumat " + velmora::testing::kDesignTitle);
         QTest::keyClick(again, Qt::Key_Escape);
         velmora::testing::settle();
         QCOMPARE(velmora::testing::topLevelCount("frmAbout"), 0);

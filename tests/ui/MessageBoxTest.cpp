@@ -49,7 +49,7 @@ private slots:
         MessageBoxAnswerer answerer;
         showMessageBox(&fixture.window(), "GAME OVER");
         QCOMPARE(answerer.texts, QStringList{"GAME OVER"});
-        QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
+        QCOMPARE(answerer.titles, QStringList{velmora::testing::kDesignTitle});
         QCOMPARE(answerer.appModal, QList<bool>{true});
         QCOMPARE(answerer.hadIcon, QList<bool>{false});
         QCOMPARE(answerer.buttonCount, QList<int>{1});

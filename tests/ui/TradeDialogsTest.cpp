@@ -96,7 +96,7 @@ private slots:
         dialog->findChild<QPushButton*>("cmdOK")->click();
         QCOMPARE(answerer.texts, QStringList{"Unexpected error. Error address 13 : Type "
                                              "mismatch. Please insert number 1-99 only"});
-        QCOMPARE(answerer.titles, QStringList{"Velmora Trial Version 1.0"});
+        QCOMPARE(answerer.titles, QStringList{velmora::testing::kDesignTitle});
         velmora::testing::settle();
         QCOMPARE(visibleWindow(dialogName), dialog);
         QCOMPARE(dialog->findChild<QLineEdit*>("txtGecko")->text(), QString("x"));

@@ -15,6 +15,10 @@
 
 namespace velmora::testing {
 
+// The main window's title as designed, written here apart from the program's own constant,
+// so that a wrong constant fails the tests.
+inline const QString kDesignTitle = QStringLiteral("Velmora Trial Version 1.0");
+
 // Answers every message box the moment it is open, recording its title and text, so that
 // no test ever waits on a box.
 class MessageBoxAnswerer {

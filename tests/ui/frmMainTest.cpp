@@ -48,7 +48,7 @@ private slots:
         for (Switch item : {Switch::SellMenuItem, Switch::BuyMenuItem, Switch::EndTurnMenuItem})
             QVERIFY(!fixture.menuItem(item)->isEnabled());
         frmMain& window = fixture.window();
-        QCOMPARE(window.windowTitle(), QString("Velmora Trial Version 1.0"));
+        QCOMPARE(window.windowTitle(), velmora::testing::kDesignTitle);
         QCOMPARE(window.centralWidget()->size(), QSize(424, 443));
         QVERIFY(!window.windowIcon().isNull());
         QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -322,7 +322,7 @@ private slots:
             (QStringList{"Congratulation! You have reached the game archive. You win the "
                          "prize, a package trip to Tanjung Veruda!!",
                          "GAME OVER", "You are cheating! You cannot sell more than you have."}));
-        QCOMPARE(answerer.titles, QStringList(3, "Velmora Trial Version 1.0"));
+        QCOMPARE(answerer.titles, QStringList(3, velmora::testing::kDesignTitle));
         QCOMPARE(answerer.appModal, QList<bool>(3, true));
         QCOMPARE(answerer.hadIcon, QList<bool>(3, false));
         QCOMPARE(answerer.buttonCount, QList<int>(3, 1));

@@ -70,6 +70,39 @@ QLabel* makeCaption(QWidget* parent, const char* name, const QString& caption, U
     return label;
 }
 
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    bool enabled;
+    void (frmMain::*handler)();
+    std::optional<Switch> commandSwitch = std::nullopt;
+};
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+// A command switch's item takes its name from the switch and joins the switch controls.
+void addMenu(QMenuBar* bar, const Menu& menu, frmMain* window,
+             std::map<Switch, QObject*>& switchControls) {
+    QMenu* qmenu = bar->addMenu(menu.caption);
+    qmenu->setObjectName(menu.name);
+    qmenu->menuAction()->setObjectName(menu.name);
+    for (const MenuItem& item : menu.items) {
+        QAction* action =
+            QString(item.caption) == "-" ? qmenu->addSeparator() : qmenu->addAction(item.caption);
+        action->setObjectName(item.commandSwitch ? controlName(*item.commandSwitch) : item.name);
+        action->setShortcut(item.shortcut);
+        action->setEnabled(item.enabled);
+        if (item.handler)
+            QObject::connect(action, &QAction::triggered, window, item.handler);
+        if (item.commandSwitch)
+            switchControls[*item.commandSwitch] = action;
+    }
+}
+
 } // namespace
 
 frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clockRandom_) {
@@ -249,20 +282,6 @@ void frmMain::setFocusOrder() {
 }
 
 void frmMain::buildMenus() {
-    struct Item {
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        bool enabled;
-        void (frmMain::*handler)();
-        std::optional<Switch> commandSwitch = std::nullopt;
-    };
-    struct Menu {
-        const char* name;
-        const char* caption;
-        std::vector<Item> items;
-    };
-    // A command switch's item takes its name from the switch.
     // clang-format off
     const Menu menus[] = {
         {"mnuFile", "&File", {
@@ -284,23 +303,8 @@ void frmMain::buildMenus() {
     };
     // clang-format on
     menuBar()->setObjectName("menuBar");
-    for (const Menu& menu : menus) {
-        QMenu* qmenu = menuBar()->addMenu(menu.caption);
-        qmenu->setObjectName(menu.name);
-        qmenu->menuAction()->setObjectName(menu.name);
-        for (const Item& item : menu.items) {
-            QAction* action = QString(item.caption) == "-" ? qmenu->addSeparator()
-                                                           : qmenu->addAction(item.caption);
-            action->setObjectName(item.commandSwitch ? controlName(*item.commandSwitch)
-                                                     : item.name);
-            action->setShortcut(item.shortcut);
-            action->setEnabled(item.enabled);
-            if (item.handler)
-                connect(action, &QAction::triggered, this, item.handler);
-            if (item.commandSwitch)
-                switchControls_[*item.commandSwitch] = action;
-        }
-    }
+    for (const Menu& menu : menus)
+        addMenu(menuBar(), menu, this, switchControls_);
 }
 
 void frmMain::observeState() {
