@@ -6,6 +6,8 @@
 # (the clock) and the market values, which a new game draws at random. A text box's cursor
 # blinks, so each window is taken several times over a blink (screens_take keeps them all).
 
+source "$(dirname "${BASH_SOURCE[0]}")/title.sh"
+
 SCREENS_WINDOWS=(main-start new-game main-game buy-gecko trade-error sell-gecko how-to-play
     about)
 SCREENS_SHOTS=6 # pictures of each window, 0.2 s apart: more than one blink of the cursor
@@ -55,7 +57,7 @@ screens_shoot() { # ID DIR NAME MENU_BAR_HEIGHT
 
 # Starts PROGRAM under the session and pictures every window into DIR, then quits it.
 screens_take() { # PROGRAM DIR
-    local dir=$2 title="Velmora Trial Version 1.0" main id menu
+    local dir=$2 title=$VELMORA_TITLE main id menu
     # The pointer stays in a corner no window covers, so that nothing shows a hover.
     xdotool mousemove 1023 767
     xsession_run "$1"
