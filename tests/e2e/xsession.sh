@@ -19,8 +19,10 @@ xsession_stop() {
 }
 trap xsession_stop EXIT
 
-# Starts Xvfb at 96 DPI and 24-bit colour on a display it picks itself, then openbox.
-xsession_start() {
+# Starts Xvfb at 96 DPI and 24-bit colour on a display it picks itself, then the window
+# manager named (openbox unless told; "none" for none).
+xsession_start() { # [WINDOW_MANAGER]
+    local wm=${1:-openbox}
     export HOME="$XSESSION_DIR/home" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
     mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,13 +39,30 @@ xsession_start() {
     exec 7>&-
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
     unset WAYLAND_DISPLAY
-    openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
+    case $wm in
+    none) return 0 ;;
+    mutter)
+        # mutter needs a session bus: a private one, which the program does not see.
+        dbus-daemon --session --nofork --address="unix:path=$XSESSION_DIR/wm-bus" \
+            >"$XSESSION_DIR/wm-bus.log" 2>&1 &
+        XSESSION_PIDS+=($!)
+        waited=0
+        until [ -S "$XSESSION_DIR/wm-bus" ]; do
+            sleep 0.05
+            waited=$((waited + 1))
+            [ $waited -lt 200 ] || { echo "no session bus for mutter" >&2; exit 1; }
+        done
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/wm-bus" \
+            mutter --x11 --replace --sm-disable >"$XSESSION_DIR/$wm.log" 2>&1 &
+        ;;
+    *) "$wm" >"$XSESSION_DIR/$wm.log" 2>&1 & ;;
+    esac
     XSESSION_PIDS+=($!)
     waited=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         sleep 0.05
         waited=$((waited + 1))
-        [ $waited -lt 200 ] || { echo "openbox did not start" >&2; exit 1; }
+        [ $waited -lt 200 ] || { echo "$wm did not start" >&2; cat "$XSESSION_DIR/$wm.log" >&2; exit 1; }
     done
 }
 
