@@ -4,7 +4,11 @@
 # pixel, with its reference in tests/e2e/reference/. A window passes when one of its
 # pictures equals the reference. The pictures and, for a window that differs, a diff image
 # (differing pixels in red) stay in OUT_DIR; scripts/retake-screens takes the references anew.
-# Usage: screens_test.sh PATH_TO_VELMORA OUT_DIR
+# With a desktop THEME the pictures must still equal the same references, taken with none:
+#   gtk3-dark       GNOME's way: Qt's gtk3 platform theme, and Adwaita's dark variant
+#   qt6ct-dark      qt6ct with its dark palette, the Windows style and larger serif fonts
+#   style-override  QT_STYLE_OVERRIDE=Windows
+# Usage: screens_test.sh PATH_TO_VELMORA OUT_DIR [THEME]
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/xsession.sh"
@@ -19,6 +23,25 @@ rm -rf "$out"
 mkdir -p "$out"
 
 xsession_start
+case ${3:-none} in
+none) ;;
+gtk3-dark) export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark ;;
+qt6ct-dark)
+    export QT_QPA_PLATFORMTHEME=qt6ct
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Windows
+[Fonts]
+general="DejaVu Serif,12,-1,5,50,0,0,0,0,0"
+fixed="DejaVu Sans Mono,12,-1,5,50,0,0,0,0,0"
+EOF
+    ;;
+style-override) export QT_STYLE_OVERRIDE=Windows ;;
+*) echo "unknown theme: $3" >&2 && exit 2 ;;
+esac
 screens_take "$velmora" "$out"
 
 size_of() { identify -format '%wx%h' "$1"; }
