@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include "FontTable.h"
 #include "LayoutUnits.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@
 
 QFont designFont(const QString& family, double points, bool bold) {
     QFont font;
-    font.setFamilies({family, family.contains("Times") ? "Liberation Serif" : "Liberation Sans"});
+    font.setFamily(installedFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -30,8 +30,7 @@ struct UnitRect {
     int height;
 };
 
-// The named family at the named size; fontconfig substitutes a missing family, and the
-// metric-compatible Liberation fonts stand in for the Windows sans faces.
+// The named family, drawn in the installed family the font table gives, at the named size.
 QFont designFont(const QString& family, double points, bool bold = false);
 // The forms' default font, for every text that names no font of its own.
 QFont formFont();
