@@ -5,6 +5,7 @@
 #include "LayoutUnits.h"
 
 #include <QPainter>
+#include <algorithm>
 
 RectangleShape::RectangleShape(QWidget* parent, const Look& look) : QWidget(parent), look_(look) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -13,13 +14,33 @@ RectangleShape::RectangleShape(QWidget* parent, const Look& look) : QWidget(pare
 
 void RectangleShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inside = rect().adjusted(0, 0, -1, -1);
+    if (!look_.fill.isValid()) {
+        paintLook(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter picturePainter(&picture_);
+        paintLook(picturePainter);
+    }
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void RectangleShape::paintLook(QPainter& painter) const {
     if (look_.fill.isValid())
         painter.fillRect(rect(), look_.fill);
-    if (look_.hatch.isValid())
-        painter.fillRect(rect(), QBrush(look_.hatch, Qt::CrossPattern));
+    if (look_.hatch.isValid()) {
+        // Qt's raster engine hands a patterned fill of about a hundred pixel rows or more to
+        // a pool of paint threads; bands of fewer rows keep it on this one, same pixels.
+        constexpr int kBandRows = 32;
+        const QBrush hatch(look_.hatch, Qt::CrossPattern);
+        for (int top = 0; top < height(); top += kBandRows)
+            painter.fillRect(QRect(0, top, width(), std::min(kBandRows, height() - top)), hatch);
+    }
     painter.setPen(look_.outline);
-    painter.drawRect(inside);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 LineShape::LineShape(QWidget* parent, QPoint fromUnits, QPoint toUnits, const QColor& color,
