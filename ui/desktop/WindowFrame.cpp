@@ -75,6 +75,16 @@ QPoint centredTopLeft(const QRect& screen, QSize outer) {
            QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
 }
 
+// The least move that brings a whole frame onto the screen; a frame larger than the screen
+// keeps its top-left corner on it, with the title bar and the menus.
+QPoint onScreen(const QRect& frame, const QRect& screen) {
+    const auto axis = [](int start, int length, int screenStart, int screenLength) {
+        return std::max(screenStart, std::min(start, screenStart + screenLength - length));
+    };
+    return {axis(frame.left(), frame.width(), screen.left(), screen.width()),
+            axis(frame.top(), frame.height(), screen.top(), screen.height())};
+}
+
 bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted) {
     const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     const auto cookie = xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024);
@@ -175,15 +185,29 @@ void WindowFrame::placeFrameCentredBeforeMapping() {
     const qreal ratio = window_->screen()->devicePixelRatio();
     const QMargins frame(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
                          qRound(extents->right() / ratio), qRound(extents->bottom() / ratio));
-    clientPlace_ = centredTopLeft(window_->screen()->geometry(), window_->size().grownBy(frame)) +
+    const QRect screen = window_->screen()->geometry();
+    const QSize outer = window_->size().grownBy(frame);
+    clientPlace_ = onScreen(QRect(centredTopLeft(screen, outer), outer), screen) +
                    QPoint(frame.left(), frame.top());
     window_->setGeometry(QRect(clientPlace_, window_->size()));
     centreFrame_ = false;
+    frameSettled_ = true;
+}
+
+// Before the frame is known, the client area alone is brought onto the screen; without a
+// window manager it is the whole window.
+void WindowFrame::keepClientOnScreen() {
+    const QRect screen = window_->screen()->geometry();
+    const QPoint place = onScreen(QRect(clientPlace_, window_->size()), screen);
+    if (place == clientPlace_)
+        return;
+    clientPlace_ = place;
+    window_->setGeometry(QRect(clientPlace_, window_->size()));
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (centreFrame_ && watched == window_->windowHandle() && event->type() == QEvent::Expose)
-        moveFrameToCentre();
+    if (!frameSettled_ && watched == window_->windowHandle() && event->type() == QEvent::Expose)
+        settleFrame();
     if (watched != window_)
         return false;
     switch (event->type()) {
@@ -191,8 +215,11 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         applyWindowManagerHints();
         if (frameRequested_)
             placeFrameCentredBeforeMapping();
-        if (centreFrame_ && window_->windowHandle())
-            window_->windowHandle()->installEventFilter(this);
+        if (!frameSettled_) {
+            keepClientOnScreen();
+            if (window_->windowHandle())
+                window_->windowHandle()->installEventFilter(this);
+        }
         // Qt asks for the focus once the window is mapped. A window manager gives it to a
         // new window by itself; without one, nothing else would.
         window_->activateWindow();
@@ -225,15 +252,21 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Runs at each exposure until the window manager's frame is there; without a window
-// manager there is none, and the client area is the whole window, centred already.
-void WindowFrame::moveFrameToCentre() {
+// Runs at each exposure until the window manager's frame is there, then centres the frame
+// if asked and brings it whole onto the screen. Without a window manager there is no frame:
+// the client area is the whole window, placed already.
+void WindowFrame::settleFrame() {
     if (window_->windowHandle()->frameMargins().isNull())
         return;
-    centreFrame_ = false;
+    frameSettled_ = true;
     window_->windowHandle()->removeEventFilter(this);
+    const QRect screen = window_->screen()->geometry();
     const QRect frame = window_->frameGeometry();
-    const QPoint frameTopLeft = centredTopLeft(window_->screen()->geometry(), frame.size());
+    const QPoint wanted = centreFrame_ ? centredTopLeft(screen, frame.size()) : frame.topLeft();
+    centreFrame_ = false;
+    const QPoint frameTopLeft = onScreen(QRect(wanted, frame.size()), screen);
+    if (frameTopLeft == frame.topLeft())
+        return;
     clientPlace_ = frameTopLeft + (window_->geometry().topLeft() - frame.topLeft());
     // move() places the frame.
     window_->move(frameTopLeft);

@@ -10,7 +10,8 @@ class QWidget;
 // Keeps a top-level window as its form has it: fixed size, no close box, no minimise
 // or maximise button, not movable, and off the task bar unless asked. Window managers
 // keep some of these actions whatever a window asks, so the window is also put back
-// when it is moved or minimised, and a close request runs onCloseRequest instead.
+// when it is moved or minimised, and a close request runs onCloseRequest instead. A window
+// whose whole frame does not fit on the screen is moved the least that brings it on.
 class WindowFrame : public QObject {
 public:
     enum class TaskBar { Listed, Hidden };
@@ -30,7 +31,8 @@ private:
                 std::function<void()> onCloseRequest);
     void applyWindowManagerHints();
     void putBack();
-    void moveFrameToCentre();
+    void settleFrame();
+    void keepClientOnScreen();
     void requestFrameExtents();
     void placeFrameCentredBeforeMapping();
 
@@ -41,4 +43,6 @@ private:
     bool putBackPending_ = false;
     bool centreFrame_ = false;
     bool frameRequested_ = false;
+    // Set once the window manager's frame has been seen and placed.
+    bool frameSettled_ = false;
 };

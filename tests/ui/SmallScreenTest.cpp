@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs on an offscreen screen of 640 x 480 pixels, smaller than the forms were laid out for.
+#include "MainWindowFixture.h"
+#include "frmMain.h"
+
+#include <QScreen>
+#include <QtTest>
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    velmora::testing::MainWindowFixture fixture;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 640, 480));
+    }
+    void init() { fixture.start(); }
+    void cleanup() { fixture.stop(); }
+
+    void eachWindowKeepsItsPlaceOrMovesTheLeastThatBringsItOnScreen_data();
+    void eachWindowKeepsItsPlaceOrMovesTheLeastThatBringsItOnScreen();
+};
+
+void SmallScreenTest::eachWindowKeepsItsPlaceOrMovesTheLeastThatBringsItOnScreen_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QRect>("place"); // the client area on the screen
+    // Laid out at 800 x 600, where no window moves (the form tests check those places).
+    // clang-format off
+    QTest::newRow("New Game fits where it is")      << "frmNgame" << QRect(236, 194, 342, 243);
+    QTest::newRow("How to play fits where it is")   << "frmHtp"   << QRect(220, 122, 354, 306);
+    // The offscreen platform draws a frame of 2 pixels around a dialog. About, laid out at
+    // (214, 155), has its frame's bottom edge at 155 + 330 + 2 = 487, 7 below the screen's.
+    QTest::newRow("About moves up by 7 pixels")     << "frmAbout" << QRect(214, 148, 382, 330);
+    // Centred, with no frame on this platform.
+    QTest::newRow("the main window stays centred")  << "frmMain"  << QRect(108, 9, 424, 461);
+    // clang-format on
+}
+
+void SmallScreenTest::eachWindowKeepsItsPlaceOrMovesTheLeastThatBringsItOnScreen() {
+    QFETCH(QString, form);
+    QFETCH(QRect, place);
+    if (form == "frmMain")
+        fixture.showActive();
+    QWidget* window = fixture.openForm(form);
+    QVERIFY(window);
+    // The frame is known once the window is exposed.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->geometry(), place);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(window->frameGeometry()));
+}
+
+QTEST_MAIN(SmallScreenTest)
+#include "SmallScreenTest.moc"
