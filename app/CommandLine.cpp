@@ -20,6 +20,9 @@ void print(std::FILE* stream, const QString& text) {
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    // Nothing to answer: no application object to build and tear down before the windows.
+    if (argc <= 1)
+        return std::nullopt;
     using namespace velmora::AppInfo;
     // A core application only: it needs no display, and it is gone before the windows start.
     QCoreApplication core(argc, argv);

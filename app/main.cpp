@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopTheme.h"
 #include "DisplayCheck.h"
+#include "FontWarmUp.h"
 #include "PlatformChoice.h"
 #include "frmMain.h"
 
@@ -33,5 +34,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new ClassicStyle);
     frmMain window;
     window.show();
+    warmUpFonts(window);
     return application.exec();
 }

@@ -40,6 +40,7 @@ struct Program {
 struct Run {
     double mappedMs = 0; // process start to main window mapped
     double drawnMs = 0;  // process start to the first frame drawn into it
+    double paintMs = 0;  // mapped to the first frame: the first paint and its flush
     double cpuMs = 0;    // user + system time of all its threads at the first frame
     double settledCpuMs = 0;
     double peakRssMiB = 0; // VmHWM at the end of the settle time
@@ -132,6 +133,7 @@ Run measure(ScreenWatch& watch, const Program& program, int settleMs) {
     run.cpuMs = cpuMs(pid);
     run.mappedMs = msBetween(start, watch.mappedAt(window));
     run.drawnMs = msBetween(start, watch.drawnAt(window));
+    run.paintMs = run.drawnMs - run.mappedMs;
     watch.waitUntil(Clock::now() + milliseconds(settleMs));
     run.settledCpuMs = cpuMs(pid);
     run.peakRssMiB = peakRssMiB(pid);
@@ -155,11 +157,10 @@ void printRuns(const std::vector<Run> (&results)[2]) {
         const char* name;
         double Run::*field;
     };
-    const Figure figures[] = {{"start to mapped (ms)", &Run::mappedMs},
-                              {"start to first frame (ms)", &Run::drawnMs},
-                              {"CPU to first frame (ms)", &Run::cpuMs},
-                              {"CPU +settle (ms)", &Run::settledCpuMs},
-                              {"peak RSS (MiB)", &Run::peakRssMiB}};
+    const Figure figures[] = {
+        {"start to mapped (ms)", &Run::mappedMs},      {"start to first frame (ms)", &Run::drawnMs},
+        {"mapped to first frame (ms)", &Run::paintMs}, {"CPU to first frame (ms)", &Run::cpuMs},
+        {"CPU +settle (ms)", &Run::settledCpuMs},      {"peak RSS (MiB)", &Run::peakRssMiB}};
     std::printf("%-26s %26s %26s %24s\n", "", "A median [min, max]", "B median [min, max]",
                 "A/B median [min, max]");
     for (const Figure& figure : figures) {

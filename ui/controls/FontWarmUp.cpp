@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FontWarmUp.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+QString captionOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget))
+        return frame->title();
+    return {};
+}
+
+} // namespace
+
+void warmUpFonts(const QWidget& window) {
+    QList<const QWidget*> widgets{&window};
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        // Hidden pop-ups such as the menus draw nothing in the first frame.
+        if (widget->window() != &window || !widget->isVisible())
+            continue;
+        const QFontMetrics metrics(widget->font());
+        const QString caption = captionOf(*widget);
+        if (caption.isEmpty())
+            metrics.height();
+        else
+            metrics.horizontalAdvance(caption);
+    }
+}
