@@ -8,7 +8,13 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QtTest>
 
 using velmora::Switch;
@@ -32,6 +38,45 @@ int topOfChildren(const QWidget* parent) {
 
 QString describe(QColor color) {
     return color.name();
+}
+
+const QString kGrey = "#808080", kBlack = "#000000", kWhite = "#ffffff", kLightGrey = "#e0e0e0",
+              kFace = "#c0c0c0", kNavy = "#000080";
+
+// The colours of the two edge lines at the middle of each side: outer then inner.
+struct Edges {
+    QString top, left, bottom, right;
+};
+
+Edges edgesAt(const QImage& image, int inset) {
+    const int w = image.width(), h = image.height();
+    return {describe(image.pixelColor(w / 2, inset)), describe(image.pixelColor(inset, h / 2)),
+            describe(image.pixelColor(w / 2, h - 1 - inset)),
+            describe(image.pixelColor(w - 1 - inset, h / 2))};
+}
+
+#define COMPARE_EDGES(image, inset, expectedTop, expectedLeft, expectedBottom, expectedRight)      \
+    do {                                                                                           \
+        const Edges edges = edgesAt(image, inset);                                                 \
+        QCOMPARE(edges.top, expectedTop);                                                          \
+        QCOMPARE(edges.left, expectedLeft);                                                        \
+        QCOMPARE(edges.bottom, expectedBottom);                                                    \
+        QCOMPARE(edges.right, expectedRight);                                                      \
+    } while (false)
+
+// Grey ink with a white shadow, and nothing darker than the grey: the embossed caption of
+// a switched-off control, on a face that is neither white nor grey.
+void verifyEmbossed(const QImage& image, const QRect& area) {
+    int grey = 0, white = 0, darker = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            grey += describe(color) == kGrey;
+            white += describe(color) == kWhite;
+            darker += qGray(color.rgb()) < 0x80;
+        }
+    QVERIFY2(grey > 20 && white > 10 && darker == 0,
+             qPrintable(QString("grey %1, white %2, darker %3").arg(grey).arg(white).arg(darker)));
 }
 
 } // namespace
@@ -264,6 +309,148 @@ private slots:
             QCOMPARE(describe(at(width - 4, y)), describe(face));
         QVERIFY(qGray(at(0, height / 2).rgb()) < qGray(face.rgb()));
         QCOMPARE(describe(at(0, 0)), describe(at(width - 1, height - 1)));
+    }
+
+    // Sunken: grey and black above and left, white and light grey below and right.
+    void textBoxesHaveASunkenTwoLineBorder_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Corporation Name") << "txtCorpname";
+        QTest::newRow("Boss Name") << "txtBossname";
+        QTest::newRow("E-mail") << "txtEmail";
+    }
+
+    void textBoxesHaveASunkenTwoLineBorder() {
+        QFETCH(QString, box);
+        const QImage image =
+            fixture.openForm("frmNgame")->findChild<QLineEdit*>(box)->grab().toImage();
+        COMPARE_EDGES(image, 0, kGrey, kGrey, kWhite, kWhite);
+        COMPARE_EDGES(image, 1, kBlack, kBlack, kLightGrey, kLightGrey);
+        QCOMPARE(describe(image.pixelColor(2, 2)), kWhite);
+    }
+
+    // Round and sunken, white inside, a black dot on the selected one only.
+    void optionButtonsAreRoundAndSunkenWithABlackDot_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("Easy, selected") << "optEasy" << true;
+        QTest::newRow("Normal") << "optMedium" << false;
+        QTest::newRow("Hard") << "optHard" << false;
+    }
+
+    void optionButtonsAreRoundAndSunkenWithABlackDot() {
+        QFETCH(QString, option);
+        QFETCH(bool, selected);
+        auto* button = fixture.openForm("frmNgame")->findChild<QRadioButton*>(option);
+        QCOMPARE(button->isChecked(), selected);
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(button);
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, button);
+        const QImage image = button->grab(indicator).toImage();
+        const int left = (image.width() - 12) / 2, top = (image.height() - 12) / 2;
+        const auto at = [&](int x, int y) { return describe(image.pixelColor(left + x, top + y)); };
+        QCOMPARE(at(5, 0), kGrey);   // outer, above
+        QCOMPARE(at(0, 5), kGrey);   // outer, left
+        QCOMPARE(at(5, 1), kBlack);  // inner, above
+        QCOMPARE(at(5, 11), kWhite); // outer, below
+        QCOMPARE(at(11, 5), kWhite); // outer, right
+        QCOMPARE(at(10, 5), kLightGrey);
+        QCOMPARE(at(0, 0), describe(button->palette().color(QPalette::Window))); // round
+        QCOMPARE(at(3, 3), kWhite);
+        QCOMPARE(at(5, 5), selected ? kBlack : kWhite);
+        QCOMPARE(at(6, 6), selected ? kBlack : kWhite);
+    }
+
+    void aSwitchedOffCaptionIsEmbossed() {
+        auto* endTurn = fixture.button(Switch::EndTurnButton);
+        QVERIFY(!endTurn->isEnabled());
+        const QImage image = endTurn->grab().toImage();
+        verifyEmbossed(image, image.rect().adjusted(4, 4, -5, -5));
+    }
+
+    // Raised: light grey and white above and left, black and grey below and right; the
+    // highlighted item navy with white text, a switched-off item embossed.
+    void menusAreRaisedWithANavyHighlight() {
+        fixture.showActive();
+        QMenu* file = fixture.window().menuBar()->findChild<QMenu*>("mnuFile");
+        QVERIFY(file);
+        file->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QAction* exit = fixture.action("mnuExit");
+        file->setActiveAction(exit);
+        const QImage image = file->grab().toImage();
+        file->hide();
+        QApplication::setActiveWindow(&fixture.window());
+        COMPARE_EDGES(image, 0, kLightGrey, kLightGrey, kBlack, kBlack);
+        COMPARE_EDGES(image, 1, kWhite, kWhite, kGrey, kGrey);
+
+        const QRect item = file->actionGeometry(exit);
+        int navy = 0, white = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const QString color = describe(image.pixelColor(x, y));
+                navy += color == kNavy;
+                white += color == kWhite;
+            }
+        QVERIFY2(white >= 10 && navy > 10 * white,
+                 qPrintable(QString("navy %1, white %2").arg(navy).arg(white)));
+        // Flat: navy to the item's edges.
+        for (int x = item.left(); x <= item.right(); ++x) {
+            QCOMPARE(describe(image.pixelColor(x, item.top())), kNavy);
+            QCOMPARE(describe(image.pixelColor(x, item.bottom())), kNavy);
+        }
+
+        QAction* open = fixture.action("mnuOgame");
+        QVERIFY(!open->isEnabled());
+        verifyEmbossed(image, file->actionGeometry(open));
+    }
+
+    // Arrow buttons at both ends, raised; a dotted track; a raised thumb when there is
+    // something to scroll, none and switched-off arrows when not.
+    void scrollBarsAreClassic_data() {
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("something to scroll") << 10;
+        QTest::newRow("nothing to scroll, as the rules") << 0;
+    }
+
+    void scrollBarsAreClassic() {
+        QFETCH(int, maximum);
+        QWidget* rules = fixture.openForm("frmHtp");
+        QScrollBar* bar = rules->findChild<QPlainTextEdit*>("Text1")->verticalScrollBar();
+        QCOMPARE(bar->width(), 16);
+        if (maximum == 0)
+            QCOMPARE(bar->maximum(), 0);
+        bar->setRange(0, maximum);
+        const QImage image = bar->grab().toImage();
+        const int w = image.width(), h = image.height();
+        const auto at = [&](int x, int y) { return describe(image.pixelColor(x, y)); };
+        for (int top : {0, h - 16}) {
+            QCOMPARE(at(0, top + 1), kLightGrey);
+            QCOMPARE(at(1, top + 2), kWhite);
+            QCOMPARE(at(w - 1, top + 8), kBlack);
+            QCOMPARE(at(w - 2, top + 8), kGrey);
+            QCOMPARE(at(3, top + 3), kFace);
+            // The arrow's widest row, seven pixels through the middle.
+            int ink = 0;
+            for (int x = 2; x < w - 2; ++x)
+                ink += at(x, top + (top == 0 ? 8 : 5)) == (maximum ? kBlack : kGrey);
+            QCOMPARE(ink, 7);
+        }
+        // The track, where no thumb lies: white and face in a checkerboard.
+        const int y = h - 20;
+        for (int x = 2; x < w - 3; ++x) {
+            QVERIFY(at(x, y) == kWhite || at(x, y) == kFace);
+            QVERIFY(at(x, y) != at(x + 1, y));
+            QVERIFY(at(x, y) != at(x, y + 1));
+        }
+        // The thumb right below the upper arrow, raised, or the track there too.
+        if (maximum) {
+            QCOMPARE(at(0, 17), kLightGrey);
+            QCOMPARE(at(5, 20), kFace);
+            QCOMPARE(at(6, 20), kFace);
+        } else {
+            QVERIFY(at(5, 20) != at(6, 20));
+        }
     }
 
     // Where a control takes the system's colours, the desktop's palette decides.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassicStyle.h"
 
+#include "ClassicPainting.h"
+
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -89,6 +91,11 @@ int ClassicStyle::frameLineTop(const QFontMetrics& metrics) {
 
 void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        control == CC_ScrollBar && bar) {
+        drawScrollBar(*bar, painter, widget);
+        return;
+    }
     const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !frame || (frame->subControls & SC_GroupBoxCheckBox)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -129,8 +136,79 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     }
 }
 
+// Arrow buttons at both ends, the track dotted and the thumb raised; a bar with nothing to
+// scroll shows no thumb and switched-off arrows.
+void ClassicStyle::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
+                                 const QWidget* widget) const {
+    using namespace ClassicPainting;
+    const bool horizontal = bar.orientation == Qt::Horizontal;
+    const bool scrolls = bar.minimum < bar.maximum && (bar.state & State_Enabled);
+    const auto rect = [&](SubControl part) {
+        return subControlRect(CC_ScrollBar, &bar, part, widget);
+    };
+    const auto pressed = [&](SubControl part) {
+        return (bar.activeSubControls & part) && (bar.state & State_Sunken);
+    };
+    painter->save();
+    dottedTrack(painter, bar.rect);
+    arrowButton(painter, rect(SC_ScrollBarSubLine), horizontal ? Arrow::Left : Arrow::Up,
+                pressed(SC_ScrollBarSubLine), scrolls);
+    arrowButton(painter, rect(SC_ScrollBarAddLine), horizontal ? Arrow::Right : Arrow::Down,
+                pressed(SC_ScrollBarAddLine), scrolls);
+    if (scrolls) {
+        const QRect thumb = rect(SC_ScrollBarSlider);
+        painter->fillRect(thumb, kFace);
+        ClassicPainting::raisedEdge(painter, thumb);
+    }
+    painter->restore();
+}
+
+// A menu item: the highlighted one navy with white text, a switched-off one embossed.
+void ClassicStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                                const QWidget* widget) const {
+    QStyleOptionMenuItem plain = item;
+    const auto textIn = [&plain](const QColor& color) {
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            plain.palette.setColor(role, color);
+    };
+    if (!(item.state & State_Enabled) && item.menuItemType != QStyleOptionMenuItem::Separator) {
+        plain.state &= ~State_Selected;
+        textIn(ClassicPainting::kHighlight);
+        painter->save();
+        painter->translate(1, 1);
+        QProxyStyle::drawControl(CE_MenuItem, &plain, painter, widget);
+        painter->restore();
+        textIn(ClassicPainting::kShadow);
+    } else if (item.state & State_Selected) {
+        painter->fillRect(item.rect, ClassicPainting::kNavy);
+        plain.state &= ~State_Selected;
+        textIn(ClassicPainting::kHighlight);
+    }
+    QProxyStyle::drawControl(CE_MenuItem, &plain, painter, widget);
+}
+
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        (element == CE_MenuItem || element == CE_MenuBarItem) && item) {
+        if (element == CE_MenuItem) {
+            drawMenuItem(*item, painter, widget);
+            return;
+        }
+        // An open menu's title in the menu bar: navy with white text, like its items.
+        QStyleOptionMenuItem title = *item;
+        if ((item->state & State_Selected) && (item->state & State_Enabled)) {
+            painter->fillRect(item->rect, ClassicPainting::kNavy);
+            title.state &= ~(State_Selected | State_Sunken);
+            title.palette.setColor(QPalette::ButtonText, ClassicPainting::kHighlight);
+            title.palette.setColor(QPalette::WindowText, ClassicPainting::kHighlight);
+            QCommonStyle::drawControl(CE_MenuBarItem, &title, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element != CE_PushButton || !button ||
         (button->features & (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton))) {
@@ -154,19 +232,72 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-    if (element != PE_FrameFocusRect) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    using namespace ClassicPainting;
+    switch (element) {
+    case PE_FrameFocusRect: {
+        const QPalette::ColorRole role = widget ? widget->foregroundRole() : QPalette::WindowText;
+        drawDottedRect(painter, option->rect, option->palette.color(role));
         return;
     }
-    const QPalette::ColorRole role = widget ? widget->foregroundRole() : QPalette::WindowText;
-    drawDottedRect(painter, option->rect, option->palette.color(role));
+    case PE_PanelLineEdit:
+        // A text box without a frame keeps Fusion's plain panel.
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && frame->lineWidth > 0) {
+            painter->fillRect(option->rect, option->palette.base());
+            sunkenEdge(painter, option->rect);
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        sunkenEdge(painter, option->rect);
+        return;
+    case PE_IndicatorRadioButton:
+        optionButton(painter, option->rect, option->state & State_On,
+                     option->state & State_Enabled);
+        return;
+    case PE_PanelMenu:
+        painter->fillRect(option->rect, option->palette.window());
+        return;
+    case PE_FrameMenu:
+        ClassicPainting::raisedEdge(painter, option->rect);
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// A switched-off caption is embossed: grey, over a white copy a pixel down and right.
+void ClassicStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const {
+    if (enabled || textRole == QPalette::NoRole) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    QPalette emboss = palette;
+    emboss.setColor(QPalette::Disabled, textRole, ClassicPainting::kHighlight);
+    QProxyStyle::drawItemText(painter, rect.translated(1, 1), flags, emboss, false, text, textRole);
+    emboss.setColor(QPalette::Disabled, textRole, ClassicPainting::kShadow);
+    QProxyStyle::drawItemText(painter, rect, flags, emboss, false, text, textRole);
 }
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
+    switch (metric) {
     // The default marking is drawn inside the button's own rectangle.
-    if (metric == PM_ButtonDefaultIndicator)
+    case PM_ButtonDefaultIndicator:
         return 0;
+    // The two lines of a raised menu, and classic scroll bars of 16 pixels.
+    case PM_MenuPanelWidth:
+        return 2;
+    case PM_ScrollBarExtent:
+        return 16;
+    case PM_ScrollBarSliderMin:
+        return 8;
+    default:
+        break;
+    }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

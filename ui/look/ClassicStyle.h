@@ -3,10 +3,16 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionMenuItem;
+class QStyleOptionSlider;
+
 // The look of the program's controls, over Fusion: frames whose top line runs through the
-// middle of their caption and whose interior is their own background, and flat button
-// faces with raised bevels, a darker outer border on the default button and a dotted
-// focus rectangle. Every colour comes from the control's palette.
+// middle of their caption and whose interior is their own background; flat button faces
+// with raised bevels, a darker outer border on the default button and a dotted focus
+// rectangle; text boxes with a sunken border; round sunken option buttons; a switched-off
+// caption embossed; menus raised, their highlighted item navy; scroll bars with arrow
+// buttons, a raised thumb and a dotted track. Faces and backgrounds come from the control's
+// palette, the 3-D edges are the classic fixed colours.
 class ClassicStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -28,7 +34,16 @@ public:
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+
+private:
+    void drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
+                       const QWidget* widget) const;
+    void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                      const QWidget* widget) const;
 };
