@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the program's icon, as the main window carries it, to one PNG file per size, so that
-// the desktop shows the very pictures the window draws. Usage: velmora-export-icon SIZE FILE...
+// Writes the program's icon for the desktop's icon theme, one PNG file per size. The sizes the
+// main window carries are its very pictures, so that the desktop shows what the window shows;
+// the larger ones, for launchers and software centres, are the emblem drawn from its shapes at
+// each size, never a smaller picture scaled up. Usage: velmora-export-icon SIZE FILE...
 #include "Artwork.h"
+#include "EmblemDrawing.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
+
+namespace {
+
+QImage drawIcon(const QIcon& windowIcon, int side) {
+    const QSize size(side, side);
+    if (windowIcon.availableSizes().contains(size)) {
+        // The few colours of the window's drawing, kept exact in a palette file.
+        return windowIcon.pixmap(size, 1.0).toImage().convertToFormat(
+            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    }
+    if (side < 48)
+        return {};
+    return drawEmblem(size).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
@@ -16,22 +35,16 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: velmora-export-icon SIZE FILE [SIZE FILE]...\n", stderr);
         return 2;
     }
-    const QIcon icon = programIcon();
+    const QIcon windowIcon = programIcon();
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         const int side = arguments[i].toInt();
-        const QSize size(side, side);
         const QString& file = arguments[i + 1];
-        // Only a size that is drawn as such: a scaled picture would not be the window's icon.
-        if (!icon.availableSizes().contains(size)) {
-            std::fprintf(stderr, "velmora-export-icon: the icon has no %dx%d picture\n", side,
-                         side);
+        const QImage image = drawIcon(windowIcon, side);
+        if (image.isNull()) {
+            std::fprintf(stderr, "velmora-export-icon: no picture is drawn at %dx%d\n", side, side);
             return 1;
         }
-        const QPixmap picture = icon.pixmap(size, 1.0);
-        // The few colours of the drawing, kept exact in a palette file.
-        const QImage image = picture.toImage().convertToFormat(
-            QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        if (picture.size() != size || !image.save(file, "PNG")) {
+        if (image.size() != QSize(side, side) || !image.save(file, "PNG")) {
             std::fprintf(stderr, "velmora-export-icon: cannot write %s\n", qPrintable(file));
             return 1;
         }
