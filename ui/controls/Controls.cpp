@@ -115,10 +115,13 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, UnitRect place) {
-    auto* box = new QLineEdit(text, parent);
+    // The text comes after construction: QLineEdit would lay out a text it is given at once
+    // in the application's font, loading that font just for the one layout.
+    auto* box = new QLineEdit(parent);
     placeControl(box, name, place);
     // No length limit unless the caller sets one; QLineEdit would stop at 32767.
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
     return box;
 }
 

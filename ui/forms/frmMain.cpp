@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "EndTurn.h"
 #include "ErrorMessage.h"
+#include "FontWarmUp.h"
 #include "LayoutUnits.h"
 #include "MainControls.h"
 #include "MessageBox.h"
@@ -38,14 +39,18 @@ namespace {
 
 const QColor& kLightBlue = DesignColor::kLightBlue;
 
-// Shows a modeless window, creating it first if it is not loaded.
+// Shows a modeless window, creating it first if it is not loaded; a new window's fonts load
+// while the window manager maps it.
 template <typename Window, typename Create>
 void showWindow(QPointer<Window>& window, Create create) {
-    if (!window)
+    const bool first = !window;
+    if (first)
         window = create();
     window->show();
     window->raise();
     window->activateWindow();
+    if (first)
+        warmUpFonts(*window);
 }
 
 // Children of a frame take the form's default font, not the frame's caption font.
