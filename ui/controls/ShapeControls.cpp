@@ -14,21 +14,6 @@ RectangleShape::RectangleShape(QWidget* parent, const Look& look) : QWidget(pare
 
 void RectangleShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!look_.fill.isValid()) {
-        paintLook(painter);
-        return;
-    }
-    const qreal ratio = devicePixelRatio();
-    if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
-        picture_ = QPixmap(size() * ratio);
-        picture_.setDevicePixelRatio(ratio);
-        QPainter picturePainter(&picture_);
-        paintLook(picturePainter);
-    }
-    painter.drawPixmap(0, 0, picture_);
-}
-
-void RectangleShape::paintLook(QPainter& painter) const {
     if (look_.fill.isValid())
         painter.fillRect(rect(), look_.fill);
     if (look_.hatch.isValid()) {

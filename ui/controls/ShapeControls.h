@@ -2,13 +2,9 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
-class QPainter;
-
-// A rectangle shape: an outline, optionally over an opaque fill with a cross-hatch. An
-// opaque shape is drawn once into a picture of its size, which every paint then copies.
+// A rectangle shape: an outline, optionally over an opaque fill with a cross-hatch.
 class RectangleShape : public QWidget {
 public:
     struct Look {
@@ -22,10 +18,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintLook(QPainter& painter) const;
-
     Look look_;
-    QPixmap picture_;
 };
 
 // A straight line between two points of the parent, given in layout units.
