@@ -25,6 +25,8 @@ public:
     // and returns how many of them to skip.
     template <typename OnRefused> std::string convert(std::string_view input, OnRefused onRefused) {
         std::string output;
+        // Most characters keep one byte: growing by doubling would hold up to three times it.
+        output.reserve(input.size());
         char buffer[256];
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();

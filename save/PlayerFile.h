@@ -13,7 +13,9 @@ std::filesystem::path programFolder();
 // Where the player file lives: "player.vmf" in the given folder.
 std::filesystem::path playerFilePath(const std::filesystem::path& folder);
 
-// Writes the money text as one line ended by CR LF. A failing step raises RuntimeError.
+// Writes the money text as one line ended by CR LF, into a new file beside the player file
+// that then takes its name: after a failure the earlier file is still whole. Anything but a
+// regular file at the path, and a failing step, raise RuntimeError.
 void SaveListToFile(const std::filesystem::path& strPrintToFile, const MainState& state);
 
 // Empties the money and then fills it with the file's last non-empty line. A file that
