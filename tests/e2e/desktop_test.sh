@@ -28,7 +28,7 @@ check_true "main window height (client 443 + menu bar)" test "$h" -gt 443 -a "$h
 # The Control frame (4320, 0; 1935 x 3375 units = 288, 0; 129 x 225 px below the menu bar)
 # and its Sell Gecko button (120, 240 inside it = 296, 16).
 focus_window "$main"
-sleep 0.2
+wait_until "the main window drawn" painted "$main"
 shot="$XSESSION_DIR/main.png"
 shoot "$main" "$shot"
 menu=$((h - 443))
@@ -57,10 +57,14 @@ newgame=$(wait_window "New Game...")
 focus_window "$newgame"
 xdotool key Tab Tab Return
 wait_gone "New Game..."
+# Keys are handled in order: once F1's window shows, Alt+B has been handled.
 focus_window "$main"
-xdotool key alt+b
-sleep 0.4
+xdotool key alt+b F1
+htp=$(wait_window "How to play...")
 check "Enter on Cancel started no game" 0 "$(count_titled "Buy Gecko...")"
+focus_window "$htp"
+xdotool key Return
+wait_gone "How to play..."
 
 # Enter in the difficulty group starts the game.
 focus_window "$main"
@@ -80,7 +84,7 @@ xdotool key Return
 box=$(wait_window "$title" 2)
 check "the error box is transient for the Buy dialog" "$(printf '0x%x' "$buy")" \
     "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')"
-sleep 0.2
+wait_until "the error box drawn" painted "$box"
 shoot "$box" "$XSESSION_DIR/box.png"
 check "no icon or colour in the error box" 0 \
     "$(convert "$XSESSION_DIR/box.png" -colorspace HSL -channel G -separate -format '%[fx:int(100*maxima)]' info:)"
@@ -109,7 +113,7 @@ check "the corrected quantity bought" 0 "$(count_titled "Buy Gecko...")"
 focus_window "$main"
 xdotool key F9
 status=0
-timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
 wait "$XSESSION_APP_PID" || status=$?
 check "exit status after F9" 0 "$status"
 

@@ -47,7 +47,8 @@ check_window() { # TITLE: place, no task-bar entry, no functions, cannot be move
     check "$1 off the task bar" SKIP_TASKBAR "$(net_wm_state "$id" | grep -o SKIP_TASKBAR || true)"
     check "$1 asks for no functions" "0x3, 0x0, 0xa, 0x0, 0x0" "$(motif_hints "$id")"
     xdotool windowmove "$id" 5 5
-    sleep 0.3
+    at_place() { [ "$(client_geometry "$2")" = "${place[$1]}" ]; }
+    wait_until "$1 back in its place" at_place "$1" "$id" || true
     check "$1 put back after a move request" "${place[$1]}" "$(client_geometry "$id")"
 }
 
@@ -68,11 +69,15 @@ check_gradient() { # TITLE ID
     done
 }
 
-# Function keys without an enabled item do nothing.
+# Function keys without an enabled item do nothing. Keys are handled in order, so once F1's
+# window shows, the four keys before it have been handled.
 focus_window "$main"
-for key in F3 F4 F5 F6; do xdotool key "$key"; done
-sleep 0.3
-check "F3 to F6 open nothing" 1 "$(xdotool search --onlyvisible --name '.' | grep -c . || true)"
+for key in F3 F4 F5 F6 F1; do xdotool key "$key"; done
+htp=$(wait_window "How to play...")
+check "F3 to F6 open nothing" 2 "$(xdotool search --onlyvisible --name '.' | grep -c . || true)"
+focus_window "$htp"
+xdotool key Return
+wait_gone "How to play..."
 
 # New Game, its gradient, and Enter to start.
 focus_window "$main"
@@ -105,12 +110,10 @@ xdotool type --delay 20 12
 xdotool key Return
 wait_gone "Buy Gecko..."
 
-# Alt+E ends the turn; with geckos left, Alt+S then opens the Sell dialog.
+# Alt+E ends the turn; with geckos left, Alt+S then opens the Sell dialog, once the turn has
+# switched Sell on (keys are handled in order).
 focus_window "$main"
-xdotool key alt+e
-sleep 0.3
-focus_window "$main"
-xdotool key alt+s
+xdotool key alt+e alt+s
 check_window "Sell Gecko..."
 sell=$id
 check_gradient "Sell Gecko..." "$sell"
@@ -127,7 +130,7 @@ focus_window "$htp"
 xdotool key Return
 wait_gone "How to play..."
 focus_window "$main"
-choose_menu_item alt+h a "Maklumat $title" || true
+choose_menu_item alt+h a "Maklumat $title"
 check_window "Maklumat $title"
 about=$id
 focus_window "$about"
@@ -140,14 +143,16 @@ xdotool key alt+b
 check_window "Buy Gecko..."
 focus_window "$id"
 xdotool type --delay 20 50
-sleep 0.2
+quantity_shows() { [ "$(quantity_box_ink "$1")" = "$2" ]; }
+wait_until "the typed quantity shown" quantity_shows "$id" dark || true
 check "the typed quantity shows" dark "$(quantity_box_ink "$id")"
 xdotool key alt+F4
 wait_gone "Buy Gecko..."
 focus_window "$main"
 xdotool key alt+b
 check_window "Buy Gecko..."
-sleep 0.2
+# Until it is drawn, a new window is black, which reads as ink.
+wait_until "the Buy dialog drawn with a blank quantity" quantity_shows "$id" blank || true
 check "a closed Buy dialog loads afresh, its quantity empty" blank "$(quantity_box_ink "$id")"
 focus_window "$id"
 xdotool key Escape
@@ -155,21 +160,23 @@ wait_gone "Buy Gecko..."
 
 # Minimising is undone, as the windows have no minimise button.
 xdotool windowminimize "$main"
-sleep 0.5
-check "main window stays shown after a minimise request" "IsViewable" \
-    "$(xwininfo -id "$main" | awk '/Map State/ {print $NF}')"
+map_state() { xwininfo -id "$main" | awk '/Map State/ {print $NF}'; }
+viewable() { [ "$(map_state)" = IsViewable ]; }
+wait_until "the main window shown again after a minimise request" viewable || true
+check "main window stays shown after a minimise request" "IsViewable" "$(map_state)"
 
 # The main window cannot be moved either.
 read -r x y w h <<<"$(client_geometry "$main")"
 xdotool windowmove "$main" 3 3
-sleep 0.3
+main_back() { [ "$(client_geometry "$main")" = "$x $y $w $h" ]; }
+wait_until "the main window back in its place" main_back || true
 check "main window put back after a move request" "$x $y $w $h" "$(client_geometry "$main")"
 
 # F9 ends the program at once, with status 0 and no window left.
 focus_window "$main"
 xdotool key F9
 status=0
-timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
 wait "$XSESSION_APP_PID" || status=$?
 check "exit status after F9" 0 "$status"
 check "windows left after F9" "" "$(windows_titled "$title")"

@@ -34,7 +34,9 @@ COMMANDS = {"buy": (("push button", "Buy Gecko"), ("menu item", "Buy gecko..")),
 MNEMONIC = {"buy": "alt+b", "sell": "alt+s", "end": "alt+e"}
 # Controls a player reaches, which must tell a screen reader what they are.
 NAMED_ROLES = {"push button", "menu item", "radio button", "text", "image", "check box"}
-WAIT_SECONDS = 10
+# How long a wait lasts before it fails: long enough for a machine busy with other work; a
+# wait ends as soon as its condition holds.
+WAIT_SECONDS = 60
 
 
 class Failure(Exception):
@@ -204,6 +206,7 @@ class Program:
 
     def focus_main(self):
         xdotool("windowactivate", "--sync", self.main_window_id)
+        wait_for("the main window active", lambda: has(self.frame, pyatspi.STATE_ACTIVE))
 
     def run_command(self, command, via):
         """Chooses a command from its button's access key or from the Control menu."""
@@ -218,7 +221,8 @@ class Program:
         def highlighted():
             return next((i.name for i in items if has(i, pyatspi.STATE_FOCUSED)), None)
 
-        self.open_control_menu(highlighted)
+        self.open_menu("c", items[0])
+        wait_for("an item of the Control menu highlighted", highlighted)
         # Down moves over the enabled items only; each press is seen through before the next.
         for _ in range(len(items)):
             current = wait_for("an item of the Control menu highlighted", highlighted)
@@ -229,50 +233,29 @@ class Program:
         check("Control menu item highlighted", wanted, highlighted())
         xdotool("key", "Return")
 
-    def open_control_menu(self, highlighted):
-        """Alt+C opens the Control menu with its first enabled item highlighted. Now and then
-        the menu bar takes the key without opening it; then the menu is asked for again."""
-        popup = self.commands[("buy", "menu item")].parent
-        for _ in range(3):
-            xdotool("key", "alt+c")
-            try:
-                wait_for("an item of the Control menu highlighted", highlighted, 2)
-                return
-            except Failure:
-                print("note: Alt+C highlighted no item; asking again", file=sys.stderr)
-                if has(popup, pyatspi.STATE_VISIBLE):
-                    xdotool("key", "Down")
-                    wait_for("an item of the Control menu highlighted", highlighted)
-                    return
-                xdotool("key", "Escape")
-                time.sleep(0.1)
-        raise Failure("the Control menu did not open")
+    def open_menu(self, letter, item):
+        """Opens the menu that holds item by Alt, then its letter, each seen through.
 
-    def open_menu(self, key, item_name):
-        """Opens a menu by its access key and waits until it shows, so that the next key goes
-        to the menu and not to the window behind it; asks again if it stays closed."""
-        self.focus_main()
-        popup = find(self.frame, "menu item", item_name).parent
-        for _ in range(3):
-            xdotool("key", key)
-            try:
-                wait_for(f"the menu of {item_name} shown",
-                         lambda: has(popup, pyatspi.STATE_VISIBLE), 2)
-                return
-            except Failure:
-                print(f"note: {key} opened no menu; asking again", file=sys.stderr)
-                xdotool("key", "Escape")
-                time.sleep(0.1)
-        raise Failure(f"the menu of {item_name} did not open")
+        Qt's accessibility bridge holds every key until the accessibility registry has seen
+        it, but acts on a shortcut such as Alt+C at once: on a busy machine the Alt press
+        of Alt+C then reached the menu after it had opened, and Alt closes an open menu. Alt
+        pressed alone puts the menu bar in keyboard mode, where the letter opens the menu."""
+        menu_bar = find(self.frame, "menu bar", "")
+        if menu_bar is None:
+            menu_bar = next(n for n in walk(self.frame) if n.getRoleName() == "menu bar")
+        xdotool("key", "alt")
+        wait_for("the menu bar in keyboard mode",
+                 lambda: has(menu_bar, pyatspi.STATE_FOCUSED) or any(
+                     has(menu_bar.getChildAtIndex(i), pyatspi.STATE_FOCUSED)
+                     for i in range(menu_bar.childCount)))
+        xdotool("key", letter)
+        popup = item.parent
+        wait_for(f"the menu of {item.name} shown", lambda: has(popup, pyatspi.STATE_VISIBLE))
 
     def activate(self, node, title):
-        """Waits until a window that the program opened has the keyboard; a window manager
-        may leave it with the window that had it, so it is asked for once."""
-        try:
-            wait_for(f"{title} active", lambda: has(node, pyatspi.STATE_ACTIVE), 2)
-            return
-        except Failure:
-            pass
+        """Asks the window manager for a window that the program opened, as a window
+        manager may leave the keyboard with the window that had it, and waits until the
+        program has it active."""
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                capture_output=True, text=True).stdout.split()
         for window_id in found:
@@ -540,11 +523,17 @@ def play_game(prog, difficulty, plan, max_turns):
 def check_game_over_keys(prog):
     """After a game end the access keys of the switched-off buttons open nothing."""
     prog.focus_main()
+    # Keys are handled in order: once F1's window shows, the three before it are handled.
     for key in MNEMONIC.values():
         xdotool("key", key)
-    time.sleep(0.3)
+    xdotool("key", "F1")
+    rules = wait_for("the How to play window", lambda: prog.window("dialog", "How to play..."))
     check("windows after Alt+B, Alt+S, Alt+E with every command off",
-          [("frame", TITLE)], [(w.getRoleName(), w.name) for w in prog.windows()])
+          [("dialog", "How to play..."), ("frame", TITLE)],
+          sorted((w.getRoleName(), w.name) for w in prog.windows()))
+    prog.activate(rules, "How to play[.][.][.]")
+    xdotool("key", "Return")
+    prog.wait_gone(rules, "the How to play window")
 
 
 def check_information_windows(prog):
@@ -556,7 +545,7 @@ def check_information_windows(prog):
     prog.activate(rules, "How to play[.][.][.]")
     xdotool("key", "Return")
     prog.wait_gone(rules, "the How to play window")
-    prog.open_menu("alt+h", "About")
+    prog.open_menu("h", find(prog.frame, "menu item", "About"))
     xdotool("key", "a")
     about = wait_for("the About window", lambda: prog.window("dialog", "Maklumat " + TITLE))
     check_names(about, "About window")

@@ -41,7 +41,10 @@ if [ "${1:-}" = --in-session ]; then
             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
     }
     poll bus_up
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$velmora" >"$XSESSION_DIR/app.log" 2>&1 &
+    # A sanitizer build names the frames of a leak inside Qt only with the slow unwinder;
+    # tests/sanitizers/lsan.supp needs them to tell Qt's key-event copies from the game's.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=12" \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$velmora" >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!
     pids+=("$app")
     main=$(wait_window "$title")
@@ -49,10 +52,12 @@ if [ "${1:-}" = --in-session ]; then
     /usr/bin/python3 "$here/screen_reader_play.py" "$main" || status=$?
     if [ "$status" -eq 0 ]; then
         # The player ends with F9, which ends the program with status 0.
-        timeout 10 tail --pid="$app" -f /dev/null || true
+        wait_process_gone "$app" "the program after F9" || true
         wait "$app" || status=$?
         [ "$status" -eq 0 ] || echo "FAIL: exit status after F9: $status" >&2
     fi
+    # What the program said (a sanitizer's report, Qt's warnings) is part of a failure.
+    [ "$status" -eq 0 ] || sed 's/^/    velmora: /' "$XSESSION_DIR/app.log" >&2
     exit "$status"
 fi
 

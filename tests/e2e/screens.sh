@@ -46,7 +46,7 @@ screens_shoot() { # ID DIR NAME MENU_BAR_HEIGHT
     for rect in $(screens_masks "$3" "${4:-0}" | tr ' ' '-'); do
         masks+=(-draw "rectangle ${rect/-/ }")
     done
-    sleep 0.3
+    wait_until "window $3 drawn" painted "$1"
     for i in $(seq 1 "$SCREENS_SHOTS"); do
         import -window "$1" "$2/$3.$i.raw.png"
         convert "$2/$3.$i.raw.png" -fill magenta "${masks[@]}" -strip "$2/$3.$i.png"
@@ -97,11 +97,9 @@ screens_take() { # PROGRAM DIR
     xdotool key Return
     wait_gone "Buy Gecko..."
 
+    # Keys are handled in order: Alt+S follows once the turn has switched Sell on.
     focus_window "$main"
-    xdotool key alt+e
-    sleep 0.3
-    focus_window "$main"
-    xdotool key alt+s
+    xdotool key alt+e alt+s
     id=$(wait_window "Sell Gecko...")
     focus_window "$id"
     xdotool type --delay 20 5
@@ -127,5 +125,5 @@ screens_take() { # PROGRAM DIR
 
     focus_window "$main"
     xdotool key F9
-    timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+    wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
 }

@@ -10,7 +10,7 @@ start_and_quit() {
     main=$(wait_window "$VELMORA_TITLE") || { echo "no main window" >&2; return 1; }
     focus_window "$main"
     xdotool key F9
-    timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+    wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
     wait "$XSESSION_APP_PID" || status=$?
     echo "$status"
 }

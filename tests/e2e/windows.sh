@@ -11,14 +11,27 @@ count_titled() {
     windows_titled "$1" | grep -c . || true
 }
 
-# Runs COMMAND... every 50 ms until it succeeds, for 10 s at most.
-poll() {
-    local tries=0
+# How long any wait lasts before it fails: long enough for a machine busy with other work,
+# and a wait ends as soon as its condition holds, so a steady run never waits it out.
+E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-60}
+
+# Runs COMMAND... every 50 ms until it succeeds; after E2E_WAIT_SECONDS says on stderr what
+# it waited for (DESCRIPTION) and fails.
+wait_until() { # DESCRIPTION COMMAND...
+    local what=$1 deadline=$((SECONDS + E2E_WAIT_SECONDS))
+    shift
     until "$@"; do
-        tries=$((tries + 1))
-        [ $tries -lt 200 ] || { echo "gave up waiting on: $*" >&2; return 1; }
+        if [ $SECONDS -ge $deadline ]; then
+            echo "gave up after $E2E_WAIT_SECONDS s waiting for $what" >&2
+            return 1
+        fi
         sleep 0.05
     done
+}
+
+# wait_until, with the command itself as the description.
+poll() {
+    wait_until "$*" "$@"
 }
 
 at_least_titled() { [ "$(count_titled "$1")" -ge "$2" ]; }
@@ -26,13 +39,20 @@ at_most_titled() { [ "$(count_titled "$1")" -le "$2" ]; }
 
 # Waits until COUNT (default 1) windows have exactly TITLE and prints the newest id.
 wait_window() {
-    poll at_least_titled "$1" "${2:-1}"
+    wait_until "${2:-1} window(s) titled '$1'" at_least_titled "$1" "${2:-1}"
     windows_titled "$1" | tail -n 1
 }
 
 # Waits until no visible window has exactly TITLE, or no more than COUNT.
 wait_gone() {
-    poll at_most_titled "$1" "${2:-0}"
+    wait_until "no more than ${2:-0} window(s) titled '$1'" at_most_titled "$1" "${2:-0}"
+}
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Waits until a process has ended; after the deadline says so, ends it and fails.
+wait_process_gone() { # PID DESCRIPTION
+    wait_until "$2 to end (process $1)" process_gone "$1" || { kill "$1" 2>/dev/null; return 1; }
 }
 
 # "X Y WIDTH HEIGHT" of a window's client area on the screen.
@@ -92,20 +112,30 @@ frame_centred() { # ID
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
-# Opens a menu by its access key and chooses an item by its letter, once the menu is shown:
-# a letter that comes before the menu opens goes to the window instead. Asks again, up to
-# three times, when no window titled TITLE follows.  Usage: choose_menu_item alt+h a TITLE
-choose_menu_item() {
-    local tries waited
-    for tries in 1 2 3; do
-        xdotool key "$1"
-        sleep 0.2
-        xdotool key "$2"
-        for waited in $(seq 1 40); do
-            [ "$(count_titled "$3")" -ge 1 ] && return 0
-            sleep 0.05
-        done
-        xdotool key Escape
+# Succeeds while a menu of the program is open: a popup-menu window is shown.
+menu_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^velmora$' 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU &&
+            return 0
     done
     return 1
+}
+
+# Opens a menu by its access key and, once it shows, chooses an item by its letter (a
+# letter sent before would go to the window behind). Usage: choose_menu_item alt+h a TITLE
+# waits for a window titled TITLE too.
+choose_menu_item() {
+    xdotool key "$1"
+    wait_until "the menu of $1 shown" menu_shown || return 1
+    xdotool key "$2"
+    wait_window "$3" >/dev/null
+}
+
+# Succeeds once window ID shows painted pixels: a window that is mapped but not yet drawn
+# is black in a screenshot.
+painted() { # ID
+    local shot="$XSESSION_DIR/painted.png"
+    import -window "$1" "$shot" 2>/dev/null &&
+        [ "$(convert "$shot" -format '%[fx:int(255*maxima)]' info:)" -gt 0 ]
 }

@@ -30,11 +30,14 @@ xsession_start() { # [WINDOW_MANAGER]
     Xvfb -displayfd 7 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
         >"$XSESSION_DIR/xvfb.log" 2>&1 &
     XSESSION_PIDS+=($!)
-    local waited=0
+    local deadline=$((SECONDS + ${E2E_WAIT_SECONDS:-60}))
     until [ -s "$XSESSION_DIR/display" ]; do
         sleep 0.05
-        waited=$((waited + 1))
-        [ $waited -lt 200 ] || { echo "Xvfb did not start" >&2; cat "$XSESSION_DIR/xvfb.log" >&2; exit 1; }
+        [ $SECONDS -lt $deadline ] || {
+            echo "gave up waiting for Xvfb to name its display" >&2
+            cat "$XSESSION_DIR/xvfb.log" >&2
+            exit 1
+        }
     done
     exec 7>&-
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
@@ -46,11 +49,10 @@ xsession_start() { # [WINDOW_MANAGER]
         dbus-daemon --session --nofork --address="unix:path=$XSESSION_DIR/wm-bus" \
             >"$XSESSION_DIR/wm-bus.log" 2>&1 &
         XSESSION_PIDS+=($!)
-        waited=0
+        deadline=$((SECONDS + ${E2E_WAIT_SECONDS:-60}))
         until [ -S "$XSESSION_DIR/wm-bus" ]; do
             sleep 0.05
-            waited=$((waited + 1))
-            [ $waited -lt 200 ] || { echo "no session bus for mutter" >&2; exit 1; }
+            [ $SECONDS -lt $deadline ] || { echo "gave up waiting for a session bus for mutter" >&2; exit 1; }
         done
         DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/wm-bus" \
             mutter --x11 --replace --sm-disable >"$XSESSION_DIR/$wm.log" 2>&1 &
@@ -58,11 +60,14 @@ xsession_start() { # [WINDOW_MANAGER]
     *) "$wm" >"$XSESSION_DIR/$wm.log" 2>&1 & ;;
     esac
     XSESSION_PIDS+=($!)
-    waited=0
+    deadline=$((SECONDS + ${E2E_WAIT_SECONDS:-60}))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         sleep 0.05
-        waited=$((waited + 1))
-        [ $waited -lt 200 ] || { echo "$wm did not start" >&2; cat "$XSESSION_DIR/$wm.log" >&2; exit 1; }
+        [ $SECONDS -lt $deadline ] || {
+            echo "gave up waiting for $wm to manage the screen" >&2
+            cat "$XSESSION_DIR/$wm.log" >&2
+            exit 1
+        }
     done
 }
 
