@@ -234,21 +234,9 @@ class Program:
         xdotool("key", "Return")
 
     def open_menu(self, letter, item):
-        """Opens the menu that holds item by Alt, then its letter, each seen through.
-
-        Qt's accessibility bridge holds every key until the accessibility registry has seen
-        it, but acts on a shortcut such as Alt+C at once: on a busy machine the Alt press
-        of Alt+C then reached the menu after it had opened, and Alt closes an open menu. Alt
-        pressed alone puts the menu bar in keyboard mode, where the letter opens the menu."""
-        menu_bar = find(self.frame, "menu bar", "")
-        if menu_bar is None:
-            menu_bar = next(n for n in walk(self.frame) if n.getRoleName() == "menu bar")
-        xdotool("key", "alt")
-        wait_for("the menu bar in keyboard mode",
-                 lambda: has(menu_bar, pyatspi.STATE_FOCUSED) or any(
-                     has(menu_bar.getChildAtIndex(i), pyatspi.STATE_FOCUSED)
-                     for i in range(menu_bar.childCount)))
-        xdotool("key", letter)
+        """Opens the menu that holds item by Alt and its letter, and waits until it shows, so
+        that the next key goes to the menu and not to the window behind it."""
+        xdotool("key", "alt+" + letter)
         popup = item.parent
         wait_for(f"the menu of {item.name} shown", lambda: has(popup, pyatspi.STATE_VISIBLE))
 

@@ -71,6 +71,9 @@ TEST(TextToInt16, RaisesOverflowAndTypeMismatch) {
         {"a", 13},
         {"1a", 13},
         {"1.2.3", 13},
+        {"1..2", 13}, // two points, side by side
+        {"..5", 13},
+        {"5..", 13},
         {"+-1", 13},
         {"1e3", 13},
         {"1 2", 13},
@@ -93,6 +96,8 @@ TEST(TextToNumber, ReadsPlainDecimals) {
     EXPECT_EQ(TextToNumber("  +12.75  "), 12.75);
     EXPECT_EQ(TextToNumber("0.1"), 0.1); // correctly rounded, as the compiler reads it
     EXPECT_EQ(errorNumberOf([] { TextToNumber(""); }), 13);
+    for (const char* twoPoints : {"1.5.0", "1..5", ".5.", "-2.5.1"})
+        EXPECT_EQ(errorNumberOf([&] { TextToNumber(twoPoints); }), 13) << twoPoints;
     EXPECT_EQ(errorNumberOf([] { TextToNumber(std::string(400, '9')); }), 6);
     EXPECT_EQ(TextToNumber("0." + std::string(400, '0') + "1"), 0.0);
 }

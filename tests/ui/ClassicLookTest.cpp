@@ -101,6 +101,23 @@ private slots:
     void init() { newWindow(); }
     void cleanup() { fixture.stop(); }
 
+    // With a screen reader, Qt's accessibility bridge may deliver the Alt of Alt+C after the
+    // menu has opened: the menu stays open, its first item marked.
+    void anAltArrivingAfterItsMenuOpenedLeavesTheMenuOpen() {
+        QMenu* control = fixture.window().findChild<QMenu*>("control");
+        QVERIFY(control);
+        fixture.showActive();
+        QTest::keyClick(&fixture.window(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(control->isVisible());
+        QTest::keyPress(control, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(control, Qt::Key_Alt);
+        velmora::testing::settle();
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->activeAction(), fixture.menuItem(Switch::SellMenuItem));
+        QTest::keyClick(control, Qt::Key_Escape);
+        QTRY_VERIFY(!control->isVisible());
+    }
+
     void framesRunTheirTopLineThroughTheCaption_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("frame");

@@ -79,6 +79,32 @@ private slots:
         QCOMPARE(fixture.caption(Field::Outgoing), QString("5"));
     }
 
+    // A new turn may draw new values while a dialog is open: the trade keeps the price that
+    // the dialog showed when it loaded.
+    void tradesAtThePriceShownAtLoad_data() {
+        QTest::addColumn<Switch>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<Field>("price");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("Buy at 6, not at the 9 drawn since")
+            << Switch::BuyButton << "frmBgecko" << Field::BuyValue << "670";
+        QTest::newRow("Sell at 10, not at the 3 drawn since")
+            << Switch::SellButton << "frmSgecko" << Field::SellValue << "750";
+    }
+    void tradesAtThePriceShownAtLoad() {
+        QFETCH(Switch, button);
+        QFETCH(QString, dialog);
+        QFETCH(Field, price);
+        QFETCH(QString, money);
+        QWidget* window = open(button, dialog);
+        QVERIFY(window);
+        fixture.state().setText(price, price == Field::BuyValue ? "9" : "3");
+        type(window, "5");
+        window->findChild<QPushButton*>("cmdOK")->click();
+        velmora::testing::settle();
+        QCOMPARE(fixture.caption(Field::Money), money);
+    }
+
     void aFailedTradeShowsTheErrorAndStaysOpen_data() {
         QTest::addColumn<Switch>("button");
         QTest::addColumn<QString>("dialogName");

@@ -306,5 +306,11 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     // Plain buttons: no theme icons on the standard buttons of message boxes.
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
+    // Alt alone neither opens the menu bar nor closes an open menu. With a screen reader,
+    // Qt's accessibility bridge holds each key until the reader has seen it but acts on
+    // Alt+C at once, so on a busy machine the Alt of Alt+C arrived after its menu had opened
+    // and closed it again.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
