@@ -112,11 +112,9 @@ focus_window "$buy"
 xdotool type --delay 20 12
 xdotool key Return
 wait_gone "Buy Gecko..."
+# Keys are handled in order: Alt+S follows once the turn has switched Sell on.
 focus_window "$main"
-xdotool key alt+e
-sleep 0.3
-focus_window "$main"
-xdotool key alt+s
+xdotool key alt+e alt+s
 check_owned_window "Sell Gecko..." sell-gecko Escape
 
 focus_window "$main"
@@ -130,7 +128,7 @@ check_owned_window "Maklumat $title" about Return
 focus_window "$main"
 xdotool key F9
 status=0
-timeout 10 tail --pid="$XSESSION_APP_PID" -f /dev/null || true
+wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
 wait "$XSESSION_APP_PID" || status=$?
 check "exit status after F9" 0 "$status"
 
