@@ -8,8 +8,8 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/title.sh"
 
-SCREENS_WINDOWS=(main-start menu-file menu-control menu-option menu-help new-game main-game
-    buy-gecko trade-error sell-gecko how-to-play about)
+SCREENS_WINDOWS=(main-start new-game main-game buy-gecko trade-error sell-gecko how-to-play
+    about)
 SCREENS_SHOTS=6 # pictures of each window, 0.2 s apart: more than one blink of the cursor
 
 # Layout units to pixels (15 units to a pixel at 96 DPI) for a mask rectangle.
@@ -55,27 +55,6 @@ screens_shoot() { # ID DIR NAME MENU_BAR_HEIGHT
     done
 }
 
-# The pop-up of a menu opened by its access key, its first item highlighted; closed again.
-screens_menu() { # MAIN DIR KEYS NAME
-    local popup
-    focus_window "$1"
-    xdotool key "$3"
-    poll screens_popup_shown
-    popup=$(screens_popup)
-    screens_shoot "$popup" "$2" "$4"
-    xdotool key Escape
-    sleep 0.2
-    xdotool key Escape
-}
-screens_popup() {
-    local id
-    for id in $(xdotool search --onlyvisible --classname velmora 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q POPUP_MENU && echo "$id" && return 0
-    done
-    return 1
-}
-screens_popup_shown() { screens_popup >/dev/null; }
-
 # Starts PROGRAM under the session and pictures every window into DIR, then quits it.
 screens_take() { # PROGRAM DIR
     local dir=$2 title=$VELMORA_TITLE main id menu
@@ -88,10 +67,6 @@ screens_take() { # PROGRAM DIR
     read -r _ _ _ menu <<<"$(client_geometry "$main")"
     menu=$((menu - 443))
     screens_shoot "$main" "$dir" main-start "$menu"
-    screens_menu "$main" "$dir" alt+f menu-file
-    screens_menu "$main" "$dir" alt+c menu-control
-    screens_menu "$main" "$dir" alt+o menu-option
-    screens_menu "$main" "$dir" alt+h menu-help
 
     xdotool key F2
     id=$(wait_window "New Game...")
