@@ -75,27 +75,42 @@ def pump_events():
 
 
 class Announcements:
-    """The text changes that the program announces, as a screen reader hears them."""
+    """What the program announces without moving the focus: the notifications it shows, the
+    one kind of object a screen reader speaks when it appears."""
     heard = []
+    # The fields a command's announcement names, in order: the values a player trades by
+    # whenever the command writes them, the tallies only when they change.
+    REPORTED = [("Money", True), ("Gecko stock", True), ("Outgoing Gecko", False),
+                ("Buy value", True), ("Sell value", True), ("Profit", False)]
 
     @classmethod
     def listen(cls):
-        pyatspi.Registry.registerEventListener(cls.hear, "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(cls.hear, "object:state-changed:showing")
 
     @classmethod
     def hear(cls, event):
         try:
-            cls.heard.append((event.source.name, str(event.any_data)))
+            if event.detail1 and event.source.getRoleName() == "notification":
+                cls.heard.append(event.source.name)
         except Exception:  # a source that went away meanwhile
             pass
 
     @classmethod
-    def expect(cls, what, values, names):
-        """Waits until each named field's text in values was announced."""
-        wanted = [(name, values[name]) for name in names]
-        wait_for(f"{what}: the changes announced {wanted}",
-                 lambda: all(w in cls.heard for w in wanted))
-        Tally.checks += len(wanted)
+    def start(cls):
+        pump_events()
+        cls.heard.clear()
+
+    @classmethod
+    def expect(cls, what, before, after, written):
+        """Waits for the one announcement of a command that wrote the fields `written`."""
+        parts = [f"{name} {after[name]}" for name, every_write in cls.REPORTED
+                 if name in written and (every_write or before[name] != after[name])]
+        cls.expect_exactly(what, [", ".join(parts) + "."])
+
+    @classmethod
+    def expect_exactly(cls, what, texts):
+        wait_for(f"{what}: the announcements {texts}", lambda: len(cls.heard) >= len(texts))
+        check(f"{what}: announced", texts, cls.heard)
         cls.heard.clear()
 
 
@@ -137,15 +152,31 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def field_caption(node):
+    """The caption of a value field, which a screen reader reads before its text ("Money 700"),
+    or None for a node that is no value field (a label without a text of its own)."""
+    if node.getRoleName() != "label":
+        return None
+    try:
+        text = text_of(node)
+    except NotImplementedError:
+        return None
+    if not text:
+        return node.name
+    return node.name[:-len(text) - 1] if node.name.endswith(" " + text) else None
+
+
+def find_field(root, caption):
+    return next((n for n in walk(root) if field_caption(n) == caption), None)
+
+
 def value_fields(root):
-    """name -> text of the labels that carry a value: those with a text of their own."""
+    """caption -> text of the value fields below root."""
     fields = {}
     for node in walk(root):
-        if node.getRoleName() == "label":
-            try:
-                fields[node.name] = text_of(node)
-            except NotImplementedError:
-                pass
+        caption = field_caption(node)
+        if caption is not None:
+            fields[caption] = text_of(node)
     return fields
 
 
@@ -168,7 +199,7 @@ class Program:
         check_names(self.frame, "main window")
         self.fields = {}
         for name in FIELDS:
-            field = find(self.frame, "label", name)
+            field = find_field(self.frame, name)
             check_true(f"main window has a value field named {name!r}", field is not None)
             self.fields[name] = field
         self.commands = {}
@@ -190,7 +221,12 @@ class Program:
         return None
 
     def values(self):
-        return {name: text_of(field) for name, field in self.fields.items()}
+        """caption -> text of every value field; each is named by its caption and text."""
+        values = {}
+        for caption, field in self.fields.items():
+            values[caption] = text_of(field)
+            check(f"the name of the {caption} field", caption, field_caption(field))
+        return values
 
     def number(self, values, name):
         try:
@@ -280,6 +316,7 @@ def message_texts(box):
 
 def new_game(prog, difficulty):
     before = prog.values()
+    Announcements.start()
     prog.focus_main()
     xdotool("key", "F2")
     dialog = wait_for("the New Game dialog", lambda: prog.window("dialog", "New Game..."))
@@ -315,14 +352,15 @@ def new_game(prog, difficulty):
         check_true(f"new game: {name} drawn in 1..20", 1 <= prog.number(after, name) <= 20,
                    after[name])
     expect_switches(prog, "after a new game", {"buy": True, "sell": False, "end": False})
-    Announcements.expect("new game", after, ["Money", "Gecko stock", "Outgoing Gecko",
-                                             "Buy value", "Sell value", *PROFILE])
+    Announcements.expect("new game", before, after, ["Money", "Gecko stock", "Outgoing Gecko",
+                                                     "Buy value", "Sell value", *PROFILE])
     Tally.games += 1
 
 
 def trade(prog, kind, quantity, via):
     """A purchase ("buy") or a sale ("sell") of quantity geckos, typed into the dialog."""
     before = prog.values()
+    Announcements.start()
     money = prog.number(before, "Money")
     stock = prog.number(before, "Gecko stock")
     outgoing = prog.number(before, "Outgoing Gecko")
@@ -374,11 +412,12 @@ def trade(prog, kind, quantity, via):
     expect_switches(prog, f"after {kind} {typed}",
                     {"buy": switches["buy"][0], "sell": False, "end": new_stock >= 10})
     written = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
-    Announcements.expect(f"{kind} {typed}", after, written)
+    Announcements.expect(f"{kind} {typed}", before, after, written)
 
 
 def end_turn(prog, via):
     before = prog.values()
+    Announcements.start()
     switches = prog.switches()
     check_true("End Turn is enabled before it is chosen", all(switches["end"]))
     prog.run_command("end", via)
@@ -398,7 +437,7 @@ def end_turn(prog, via):
     for name in FIELDS:
         if name not in ("Buy value", "Sell value", "Gecko stock"):
             check(f"end of turn: {name} unchanged", before[name], after[name])
-    Announcements.expect("end of turn", after, ["Buy value", "Sell value", "Gecko stock"])
+    Announcements.expect("end of turn", before, after, ["Buy value", "Sell value", "Gecko stock"])
 
     expected = []
     if money >= 10000:
@@ -511,11 +550,15 @@ def play_game(prog, difficulty, plan, max_turns):
 def check_game_over_keys(prog):
     """After a game end the access keys of the switched-off buttons open nothing."""
     prog.focus_main()
+    Announcements.start()
     # Keys are handled in order: once F1's window shows, the three before it are handled.
     for key in MNEMONIC.values():
         xdotool("key", key)
     xdotool("key", "F1")
     rules = wait_for("the How to play window", lambda: prog.window("dialog", "How to play..."))
+    # Each refused key says so, and nothing else.
+    Announcements.expect_exactly("Alt+B, Alt+S, Alt+E with every command off",
+                                 [f"{COMMANDS[c][0][1]} unavailable now" for c in MNEMONIC])
     check("windows after Alt+B, Alt+S, Alt+E with every command off",
           [("dialog", "How to play..."), ("frame", TITLE)],
           sorted((w.getRoleName(), w.name) for w in prog.windows()))

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
+#include <limits>
 #include <map>
 
 using velmora::Field;
@@ -150,45 +151,148 @@ private slots:
         auto* control = shown->findChild<QWidget*>(object);
         QVERIFY(control);
         QAccessibleInterface* node = accessibleOf(control);
-        QCOMPARE(node->text(QAccessible::Name), name);
         QCOMPARE(int(node->role()), role);
-        // A value field reads out its text as its value, as a text of its own.
+        // A value field is read as its caption and its text, and reads out its text as its
+        // value, as a text of its own.
         if (auto* field = qobject_cast<QLabel*>(control);
             field && role == QAccessible::StaticText) {
-            QVERIFY(!field->text().isEmpty() || object == "lblProfit" || object == "Label19");
+            QVERIFY(!field->text().isEmpty());
+            QCOMPARE(node->text(QAccessible::Name), name + ' ' + field->text());
             QCOMPARE(node->text(QAccessible::Value), field->text());
             QAccessibleTextInterface* text = node->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), field->text());
+        } else {
+            QCOMPARE(node->text(QAccessible::Name), name);
         }
     }
 
     // What the screen reader is told of a write is sent through AT-SPI, which only the
-    // end-to-end test has; here the value a reader asks for follows every write.
+    // end-to-end test has; here the name and value a reader asks for follow every write.
     void aFieldsValueFollowsEachWrite_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
         QTest::newRow("money") << int(Field::Money) << "lblMoney"
-                               << "-980";
+                               << "-980"
+                               << "Money -980";
         QTest::newRow("stock") << int(Field::Stock) << "lblGeckov"
-                               << "3";
+                               << "3"
+                               << "Gecko stock 3";
         QTest::newRow("buy value") << int(Field::BuyValue) << "lblBvalue"
-                                   << "20";
+                                   << "20"
+                                   << "Buy value 20";
         QTest::newRow("corporation emptied") << int(Field::Corporation) << "Label14"
-                                             << "";
+                                             << ""
+                                             << "Corporation Name";
     }
     void aFieldsValueFollowsEachWrite() {
         QFETCH(int, field);
         QFETCH(QString, object);
         QFETCH(QString, text);
+        QFETCH(QString, name);
         QAccessibleInterface* node =
             accessibleOf(velmora::testing::mainLabel(fixture.window(), qPrintable(object)));
-        const QString name = node->text(QAccessible::Name);
         fixture.state().setText(Field(field), text.toStdString());
         QCOMPARE(node->text(QAccessible::Value), text);
         QCOMPARE(node->textInterface()->characterCount(), text.size());
         QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // A prompt that says the caption of the value field beside it is not read a second
+    // time: it reports itself invisible, and the field names it as its label.
+    void aPromptBesideItsFieldIsReadWithTheField_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("field");
+        const char* rows[][3] = {
+            {"main window", "Label1", "lblGeckov"},    {"main window", "Label11", "lblGecko"},
+            {"main window", "Label12", "lblProfit"},   {"main window", "Label8", "Label14"},
+            {"main window", "Label13", "Label19"},     {"Buy Gecko", "Label3", "lblGeckocost"},
+            {"Sell Gecko", "Label2", "lblGeckovalue"}, {"Sell Gecko", "label12", "lblMoney"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %s", row[0], row[1]) << row[0] << row[1] << row[2];
+    }
+    void aPromptBesideItsFieldIsReadWithTheField() {
+        QFETCH(QString, which);
+        QFETCH(QString, prompt);
+        QFETCH(QString, field);
+        QWidget* shown = open(which);
+        QVERIFY(shown);
+        fixture.showActive(); // a value field of a hidden window reports itself invisible too
+        QAccessibleInterface* promptNode = accessibleOf(shown->findChild<QLabel*>(prompt));
+        QAccessibleInterface* fieldNode = accessibleOf(shown->findChild<QLabel*>(field));
+        QVERIFY(promptNode && fieldNode);
+        QVERIFY(promptNode->state().invisible);
+        QVERIFY(!fieldNode->state().invisible);
+        const auto labels = fieldNode->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), promptNode->object());
+    }
+
+    // Qt's own line edit reports attribute runs of one character or none, and Orca reads a
+    // line only to the end of the last run: every box here reports its text as one run.
+    void aTextBoxReportsItsWholeTextAsOneRun_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("corporation") << "New Game"
+                                     << "txtCorpname"
+                                     << "Velmora Inc.";
+        QTest::newRow("boss") << "New Game"
+                              << "txtBossname"
+                              << "D";
+        QTest::newRow("e-mail") << "New Game"
+                                << "txtEmail"
+                                << "a@b.example";
+        QTest::newRow("buy quantity") << "Buy Gecko"
+                                      << "txtGecko"
+                                      << "10";
+        QTest::newRow("sell quantity") << "Sell Gecko"
+                                       << "txtGecko"
+                                       << "-9";
+    }
+    void aTextBoxReportsItsWholeTextAsOneRun() {
+        QFETCH(QString, which);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QWidget* shown = open(which);
+        QVERIFY(shown);
+        auto* edit = shown->findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+        QAccessibleInterface* node = accessibleOf(edit);
+        QCOMPARE(int(node->role()), int(QAccessible::EditableText));
+        QVERIFY(node->state().editable);
+        QAccessibleTextInterface* reader = node->textInterface();
+        QVERIFY(reader);
+        QVERIFY(node->editableTextInterface());
+        QCOMPARE(reader->characterCount(), text.size());
+        QCOMPARE(reader->text(0, reader->characterCount()), text);
+        QCOMPARE(node->text(QAccessible::Value), text);
+        QCOMPARE(reader->cursorPosition(), text.size());
+        int start = -1;
+        int end = -1;
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            reader->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(text.size()));
+        }
+        // Each character stands right of the one before, inside the box.
+        const QRect boxOnScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        int lastLeft = std::numeric_limits<int>::min();
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = reader->characterRect(offset);
+            QVERIFY2(boxOnScreen.contains(character.center()), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() > lastLeft);
+            lastLeft = character.left();
+            QCOMPARE(reader->offsetAtPoint(character.topLeft() + QPoint(1, 1)), offset);
+        }
     }
 
     void decorationIsPassedOver_data() {

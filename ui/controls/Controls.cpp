@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "FontTable.h"
 #include "LayoutUnits.h"
 
@@ -121,6 +122,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, U
     placeControl(box, name, place);
     // No length limit unless the caller sets one; QLineEdit would stop at 32767.
     box->setMaxLength(std::numeric_limits<int>::max());
+    makeTextBoxReadable(box);
     box->setText(text);
     return box;
 }

@@ -1,27 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
+#include "AccessibleTextBox.h"
+#include "Announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRect>
+#include <QShortcut>
 
 namespace {
 
 constexpr const char* kKindProperty = "velmoraAccessibleKind";
+constexpr const char* kCaptionProperty = "velmoraCaption";
+constexpr const char* kCaptionLabelProperty = "velmoraCaptionLabel";
+constexpr const char* kReportProperty = "velmoraReport";
 constexpr const char* kValueField = "valueField";
+constexpr const char* kCaption = "caption";
 constexpr const char* kDecoration = "decoration";
+constexpr const char* kTextBox = "textBox";
+constexpr const char* kOptionGroup = "optionGroup";
+constexpr const char* kNotice = "notice";
+constexpr const char* kPicture = "picture";
 
-// A label whose name is its caption and whose text is its value.
+QWidget* captionLabelOf(const QObject* field) {
+    return qobject_cast<QWidget*>(field->property(kCaptionLabelProperty).value<QObject*>());
+}
+
+// A label whose name is its caption and its text, and whose text is its value. Its
+// characters report no place on the screen, so that Orca's flat review reads its name
+// ("Money 700") rather than the bare text.
 class ValueFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ValueFieldAccessible(QLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spokenValue(label());
         if (t == QAccessible::Value)
             return label()->text();
         return QAccessibleWidget::text(t);
+    }
+
+    // Tied to its caption, it is no loose label that a dialog would read when it opens.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        if (QWidget* caption = captionLabelOf(label()); caption && (match & QAccessible::Label))
+            found.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
+        return found;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -57,15 +90,18 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// Decoration keeps its place in the tree but reports itself invisible, which screen
-// readers skip in their reviews and in focus navigation.
-class DecorationAccessible : public QAccessibleWidget {
+// Keeps its place in the tree but reports itself invisible, which screen readers skip in
+// their reviews and in focus navigation: decoration, and prompts whose value field says
+// them already.
+class HiddenAccessible : public QAccessibleWidget {
 public:
-    explicit DecorationAccessible(QWidget* shape)
-        : QAccessibleWidget(shape, QAccessible::Separator) {}
+    HiddenAccessible(QWidget* widget, QAccessible::Role role, const QString& name)
+        : QAccessibleWidget(widget, role), name_(name) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QStringLiteral("decoration") : QString();
+        if (t != QAccessible::Name)
+            return {};
+        return name_.isNull() ? QAccessibleWidget::text(t) : name_;
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -73,16 +109,61 @@ public:
         s.focusable = false;
         return s;
     }
+
+private:
+    QString name_;
+};
+
+// A picture on the player's way through the window with Tab: said while it has the focus,
+// and otherwise passed over as decoration.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = s.invisible || !widget()->hasFocus();
+        return s;
+    }
+};
+
+// What is said when it shows: Orca speaks a notification as it appears, whatever has
+// the focus, and nothing else that changes without the focus.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->property(Announcer::kTextProperty).toString()
+                                      : QString();
+    }
 };
 
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
     const QByteArray kind = object->property(kKindProperty).toByteArray();
+    if (kind.isEmpty())
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
     if (kind == kValueField)
         if (auto* label = qobject_cast<QLabel*>(object))
             return new ValueFieldAccessible(label);
+    if (kind == kTextBox)
+        if (auto* box = qobject_cast<QLineEdit*>(object))
+            return new AccessibleTextBox(box);
     if (kind == kDecoration)
-        if (auto* widget = qobject_cast<QWidget*>(object))
-            return new DecorationAccessible(widget);
+        return new HiddenAccessible(widget, QAccessible::Separator, "decoration");
+    if (kind == kCaption)
+        return new HiddenAccessible(widget, QAccessible::StaticText, QString());
+    if (kind == kOptionGroup)
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (kind == kNotice)
+        return new NoticeAccessible(widget);
+    if (kind == kPicture)
+        return new PictureAccessible(widget);
     return nullptr;
 }
 
@@ -92,30 +173,128 @@ void useOwnInterface(QObject* object, const char* kind) {
         return true;
     }();
     Q_UNUSED(installed);
-    object->setProperty(kKindProperty, QByteArray(kind));
-    // Setting a text may already have made Qt's own interface; drop it so that ours is
-    // made at the next query.
-    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(object);
-    if (existing && !dynamic_cast<ValueFieldAccessible*>(existing) &&
-        !dynamic_cast<DecorationAccessible*>(existing))
+    // An interface made before (setting a text may make Qt's own) would stay in use:
+    // drop it, so that ours is made at the next query.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(object);
+        existing && object->property(kKindProperty).toByteArray() != kind)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    object->setProperty(kKindProperty, QByteArray(kind));
 }
+
+QString withoutAccessKey(QString caption) {
+    return caption.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+// The access key of a button that is switched off: the button itself ignores it.
+class RefusedAccessKey : public QObject {
+public:
+    explicit RefusedAccessKey(QPushButton* button)
+        : QObject(button), button_(button),
+          shortcut_(new QShortcut(QKeySequence::mnemonic(button->text()), button->window())) {
+        shortcut_->setContext(Qt::WindowShortcut);
+        connect(shortcut_, &QShortcut::activated, this, [this] {
+            announce(button_->window(), withoutAccessKey(button_->text()) + " unavailable now");
+        });
+        button->installEventFilter(this);
+        follow();
+    }
+    ~RefusedAccessKey() override { delete shortcut_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            follow();
+        return false;
+    }
+
+private:
+    // Only one of the two takes the key at a time, or Qt would find it ambiguous.
+    void follow() { shortcut_->setEnabled(!button_->isEnabled()); }
+
+    QPushButton* button_;
+    QPointer<QShortcut> shortcut_;
+};
 
 } // namespace
 
-void makeValueField(QLabel* field, const QString& name) {
+void makeValueField(QLabel* field, const QString& caption, QLabel* captionLabel) {
     useOwnInterface(field, kValueField);
-    field->setAccessibleName(name);
+    field->setProperty(kCaptionProperty, caption);
+    if (captionLabel) {
+        useOwnInterface(captionLabel, kCaption);
+        field->setProperty(kCaptionLabelProperty, QVariant::fromValue<QObject*>(captionLabel));
+    }
+}
+
+QString spokenValue(const QLabel* field) {
+    const QString caption = field->property(kCaptionProperty).toString();
+    const QString text = field->text();
+    return text.isEmpty() ? caption : caption + ' ' + text;
 }
 
 void showValue(QLabel* field, const QString& text) {
     const QString old = field->text();
     field->setText(text);
+    if (const QVariant report = field->property(kReportProperty); report.isValid())
+        if (report.toInt() == int(Report::EveryWrite) || old != text)
+            Announcer::of(field->window())->written(field);
     // AT-SPI's value is a number; a text field announces its change as text-changed.
     QAccessibleTextUpdateEvent event(field, 0, old, text);
     QAccessible::updateAccessibility(&event);
 }
 
+void reportWrites(QLabel* field, Report report) {
+    field->setProperty(kReportProperty, int(report));
+    Announcer::of(field->window())->watch(field);
+}
+
+void reportNow(QWidget* window) {
+    Announcer::of(window)->sayWritten();
+}
+
+void describeOnOpen(QWidget* dialog, const QList<QLabel*>& fields) {
+    QStringList values;
+    for (const QLabel* field : fields)
+        values << spokenValue(field) + '.';
+    dialog->setAccessibleDescription(values.join(' '));
+}
+
 void makeDecoration(QWidget* shape) {
     useOwnInterface(shape, kDecoration);
+}
+
+void makePicture(QWidget* picture) {
+    useOwnInterface(picture, kPicture);
+}
+
+void makeTextBoxReadable(QLineEdit* box) {
+    useOwnInterface(box, kTextBox);
+}
+
+QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidget*>& options) {
+    QRect area;
+    for (const QWidget* option : options)
+        area |= option->geometry();
+    auto* group = new QWidget(parent);
+    group->setGeometry(area);
+    for (QWidget* option : options) {
+        const QRect place = option->geometry().translated(-area.topLeft());
+        option->setParent(group);
+        option->setGeometry(place);
+    }
+    group->setAccessibleName(name);
+    useOwnInterface(group, kOptionGroup);
+    return group;
+}
+
+void announce(QWidget* window, const QString& text) {
+    Announcer::of(window)->say(text);
+}
+
+void makeNotice(QWidget* notice) {
+    useOwnInterface(notice, kNotice);
+}
+
+void sayWhenRefused(QPushButton* button) {
+    new RefusedAccessKey(button);
 }

@@ -1,18 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QString;
 class QWidget;
 
-// What a screen reader hears beyond the pixels. Qt names a label by its text, so a bare
-// value such as "0" would say nothing about what it is; a value field instead carries the
-// caption as its name and the text as its value.
+// What a screen reader hears beyond the pixels. Orca 43 reads a label by its name alone and
+// speaks no change of a label that has no focus: a value field is therefore named by its
+// caption and its value together ("Money 700"), and what a command changes is said through
+// a notification, the one kind of object Orca speaks when it shows.
 
-// Names a label that shows a value of the game: its accessible name is `name`, its text
-// is its value (the AT-SPI text of a "label"), and each change is announced.
-void makeValueField(QLabel* field, const QString& name);
+// Makes a label that shows a value of the game a value field: a screen reader reads it as
+// `caption` and its text ("Money 700"); the text alone is its value. A visible prompt that
+// says the same caption beside it (`captionLabel`) is then not read on its own.
+void makeValueField(QLabel* field, const QString& caption, QLabel* captionLabel = nullptr);
+// What a screen reader reads of a value field: its caption, then its text if it has one.
+QString spokenValue(const QLabel* field);
 // Writes a value field's text and tells assistive tools what changed.
 void showValue(QLabel* field, const QString& text);
+
+// Which writes of a value field the screen reader is told of: every write, or changes only.
+enum class Report { EveryWrite, Changes };
+// Has showValue() report `field`: once the command that wrote it is done, its window says
+// every reported field once, in one message, in the order they were made reported.
+void reportWrites(QLabel* field, Report report);
+// Says at once what is waiting to be reported in `window`, before a box takes the focus.
+void reportNow(QWidget* window);
+// Has a dialog say the values of `fields` after its title when it opens; call before show().
+void describeOnOpen(QWidget* dialog, const QList<QLabel*>& fields);
+
 // Marks a shape or line that only decorates: a screen reader passes over it.
 void makeDecoration(QWidget* shape);
+// A picture the player reaches with Tab: read while it has the focus, passed over as
+// decoration in a review of the window.
+void makePicture(QWidget* picture);
+// A one-line text box that a screen reader reads with its whole text.
+void makeTextBoxReadable(QLineEdit* box);
+// Puts option buttons into an invisible group that a screen reader names `name`. Each
+// option keeps its place, look and tab order; only its parent changes.
+QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidget*>& options);
+
+// Says `text` through the screen reader at once, without moving the focus.
+void announce(QWidget* window, const QString& text);
+// Makes `notice` the notification that a screen reader speaks when it shows.
+void makeNotice(QWidget* notice);
+// While `button` is switched off, its access key says its caption and that it is
+// unavailable now, and does nothing else.
+void sayWhenRefused(QPushButton* button);

@@ -44,15 +44,17 @@ TradeDialog::TradeDialog(const TradeForm& form, velmora::MainState& state, QWidg
     : DialogWindow(owner, form.name, form.title, form.client, OnClose::Unload), form_(form),
       state_(state) {
     std::vector<QLabel*> copies;
+    std::vector<QLabel*> captions;
     for (const TradeCopy& copy : form.copies) {
-        makeGradientLabel(this, copy.captionName, copy.caption, copy.captionPlace);
+        captions.push_back(
+            makeGradientLabel(this, copy.captionName, copy.caption, copy.captionPlace));
         copies.push_back(makeCopy(copy));
     }
     QLabel* prompt = makeGradientLabel(this, form.promptName, form.prompt, form.promptPlace);
     quantity_ = makeQuantityBox(this, form.quantityPlace);
     prompt->setBuddy(quantity_);
     for (std::size_t i = 0; i < copies.size(); ++i)
-        makeValueField(copies[i], form.copies[i].spokenName);
+        makeValueField(copies[i], form.copies[i].spokenName, captions[i]);
     QPushButton* cmdOK = makeButton(this, "cmdOK", form.okCaption, form.okPlace);
     QPushButton* cmdCancel = makeButton(this, "cmdCancel", "&Cancel", form.cancelPlace);
 
@@ -66,6 +68,7 @@ TradeDialog::TradeDialog(const TradeForm& form, velmora::MainState& state, QWidg
     // Load: the copies are taken once; the trade uses the price as it was then.
     for (std::size_t i = 0; i < copies.size(); ++i)
         copies[i]->setText(QString::fromStdString(state_.text(form.copies[i].field)));
+    describeOnOpen(this, {copies.begin(), copies.end()});
     PaintGradient(*this);
 }
 

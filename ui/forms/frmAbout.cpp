@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmAbout.h"
 
+#include "Accessibility.h"
 #include "AppInfo.h"
 #include "Artwork.h"
 #include "Controls.h"
@@ -15,6 +16,7 @@ frmAbout::frmAbout(QWidget* owner)
     QLabel* picture1 = makePictureBox(this, "Picture1", emblemPicture(), {240, 120, 855, 1095});
     picture1->setFocusPolicy(Qt::TabFocus);
     picture1->setAccessibleName("Emblem");
+    makePicture(picture1);
     lblTitle = makeLabel(this, "lblTitle", QString(), {1320, 240, 3165, 600});
     setForeground(lblTitle, Qt::black);
     lblTitle->setFont(designFont("Scribble", 12, true));

@@ -32,6 +32,8 @@ frmHtp::frmHtp(QWidget* owner)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(designFont("Times New Roman", 9.75));
     text->setAccessibleName("Rules");
+    // A screen reader reads the rules after the title when the window opens.
+    setAccessibleDescription(text->toPlainText().simplified());
     QPalette palette = text->palette();
     palette.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
     text->setPalette(palette);

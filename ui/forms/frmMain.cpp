@@ -66,6 +66,7 @@ QLabel* makeFocusablePicture(QWidget* parent, const char* name, const QPixmap& p
     QLabel* box = makePictureBox(parent, name, picture, place);
     box->setFocusPolicy(Qt::TabFocus);
     box->setAccessibleName(spokenName);
+    makePicture(box);
     return box;
 }
 
@@ -222,6 +223,7 @@ QGroupBox* frmMain::buildControlFrame(QWidget* client) {
         if (command.toolTip)
             button->setToolTip(command.toolTip);
         connect(button, &QPushButton::clicked, this, command.handler);
+        sayWhenRefused(button);
         switchControls_[command.commandSwitch] = button;
     }
     setBackground(makeFocusablePicture(frame3, "Picture1", emblemPicture(), {120, 1680, 1695, 1575},
@@ -257,22 +259,27 @@ QGroupBox* frmMain::buildStockGraphFrame(QWidget* client, const QPixmap& tradeAr
 }
 
 // What a screen reader calls each value field: its caption, or what it holds where the
-// window shows no caption.
+// window shows no caption. A prompt beside its field is read with the field.
 void frmMain::nameValueFields() {
-    const std::pair<Field, const char*> fieldNames[] = {
-        {Field::Money, "Money"},
-        {Field::Stock, "Gecko stock"},
-        {Field::Outgoing, "Outgoing Gecko"},
-        {Field::BuyValue, "Buy value"},
-        {Field::SellValue, "Sell value"},
-        {Field::Profit, "Profit"},
-        {Field::Corporation, "Corporation Name"},
-        {Field::Boss, "Boss Name"},
-        {Field::Email, "E-mail"},
-        {Field::BusinessStart, "Business start at"},
+    const struct {
+        Field field;
+        const char* caption;
+        const char* prompt;
+    } fieldNames[] = {
+        {Field::Money, "Money", nullptr},
+        {Field::Stock, "Gecko stock", "Label1"},
+        {Field::Outgoing, "Outgoing Gecko", "Label11"},
+        {Field::BuyValue, "Buy value", nullptr},
+        {Field::SellValue, "Sell value", nullptr},
+        {Field::Profit, "Profit", "Label12"},
+        {Field::Corporation, "Corporation Name", "Label8"},
+        {Field::Boss, "Boss Name", "Label9"},
+        {Field::Email, "E-mail", "Label10"},
+        {Field::BusinessStart, "Business start at", "Label13"},
     };
-    for (const auto& [field, name] : fieldNames)
-        makeValueField(fieldLabels_.at(field), name);
+    for (const auto& [field, caption, prompt] : fieldNames)
+        makeValueField(fieldLabels_.at(field), caption,
+                       prompt ? findChild<QLabel*>(prompt) : nullptr);
 }
 
 // Tab runs through the buttons and, as designed, the pictures between them.
@@ -321,6 +328,14 @@ void frmMain::observeState() {
     };
     for (const auto& [field, label] : fieldLabels_)
         showField(field, state_.text(field));
+    // From here on a screen reader is told what each command wrote: the values a player
+    // trades by after every write, the tallies when they change.
+    const std::pair<Field, Report> reported[] = {
+        {Field::Money, Report::EveryWrite},     {Field::Stock, Report::EveryWrite},
+        {Field::Outgoing, Report::Changes},     {Field::BuyValue, Report::EveryWrite},
+        {Field::SellValue, Report::EveryWrite}, {Field::Profit, Report::Changes}};
+    for (const auto& [field, report] : reported)
+        reportWrites(fieldLabels_.at(field), report);
     for (Switch s : velmora::kAllSwitches)
         showSwitch(s, state_.isOn(s));
     subscription_ = state_.observe({showField, showSwitch, nullptr});
@@ -336,6 +351,7 @@ void frmMain::load() {
 }
 
 void frmMain::showMessage(const std::string& text) {
+    reportNow(this); // what the command wrote is said before the box takes the focus
     showMessageBox(this, QString::fromStdString(text));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmNgame.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "PaintGradient.h"
 #include "StartNewGame.h"
@@ -48,6 +49,8 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
         });
     }
     colour(makeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
+    // A screen reader names the options' group by the difficulty, not by the frame.
+    makeOptionGroup(frame, "Difficulty", {optHard, optMedium, optEasy});
     const std::pair<QLabel*, QLineEdit*> prompts[] = {
         {makeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}), txtCorpname},
         {makeLabel(frame, "Label9", "Boss Name:", {120, 720, 1455, 255}), txtBossname},

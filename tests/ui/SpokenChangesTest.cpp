@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told when a command changes the game: one notification per
+// command, each value with its caption, and a refused command said by its name.
+#include "Announcer.h"
+#include "MainState.h"
+#include "MainWindowFixture.h"
+#include "UiTestSupport.h"
+#include "frmMain.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using velmora::Field;
+using velmora::Switch;
+using velmora::testing::valueFor;
+using velmora::testing::visibleWindow;
+
+namespace {
+
+// Every announcement the main window made, in order.
+QStringList heard;
+
+// Types a quantity into the open trade dialog and confirms it, as a player would.
+void trade(const char* form, const char* quantity) {
+    QWidget* dialog = visibleWindow(form);
+    QVERIFY(dialog);
+    auto* box = dialog->findChild<QLineEdit*>("txtGecko");
+    QTest::keyClicks(box, quantity);
+    dialog->findChild<QPushButton*>("cmdOK")->click();
+}
+
+} // namespace
+
+class SpokenChangesTest : public QObject {
+    Q_OBJECT
+
+private:
+    velmora::testing::MainWindowFixture fixture;
+
+    // Lets the command's own events run, the zero-delay report among them.
+    static void settleCommand() {
+        velmora::testing::settle();
+        QTest::qWait(20);
+    }
+
+private slots:
+    void init() {
+        fixture.start();
+        fixture.showActive();
+        connect(Announcer::of(&fixture.window()), &Announcer::said,
+                [](const QString& text) { heard << text; });
+        settleCommand();
+        heard.clear();
+    }
+    void cleanup() { fixture.stop(); }
+
+    void aNewGameSaysTheStartingValues() {
+        fixture.random().push(valueFor(12, 20));
+        fixture.random().push(valueFor(5, 20));
+        QWidget* dialog = fixture.openForm("frmNgame");
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>("optMedium")->click();
+        dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+        settleCommand();
+        // The outgoing geckos were 0 and stay 0: not said.
+        QCOMPARE(heard, QStringList{"Money 700, Gecko stock 0, Buy value 12, Sell value 5."});
+        // Said as the one kind of object Orca speaks when it shows, and never shown on screen.
+        QStringList notified;
+        for (QWidget* notice : fixture.window().findChildren<QWidget*>("announcement")) {
+            QVERIFY(!notice->isVisible());
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(notice);
+            QCOMPARE(int(node->role()), int(QAccessible::Notification));
+            if (!node->text(QAccessible::Name).isEmpty())
+                notified << node->text(QAccessible::Name);
+        }
+        QCOMPARE(notified, heard);
+    }
+
+    // Each command says the values it wrote, once, and no value it left alone.
+    void aCommandSaysWhatItChanged_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("purchase of 10 at 12") << "buy 10"
+                                              << "Money 580, Gecko stock 22.";
+        QTest::newRow("purchase of 0") << "buy 0"
+                                       << "Money 700, Gecko stock 12.";
+        QTest::newRow("sale of 3 at 5") << "sell 3"
+                                        << "Money 715, Gecko stock 9, Outgoing Gecko 3.";
+        QTest::newRow("end of turn") << "end"
+                                     << "Gecko stock 10, Buy value 7, Sell value 9.";
+    }
+    void aCommandSaysWhatItChanged() {
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        fixture.setTurn("700", "12", "12", "5");
+        for (Switch s : velmora::kAllSwitches)
+            fixture.state().setSwitch(s, true);
+        settleCommand();
+        heard.clear();
+        const QStringList words = command.split(' ');
+        if (words[0] == "buy") {
+            QVERIFY(fixture.openForm("frmBgecko"));
+            trade("frmBgecko", qPrintable(words[1]));
+        } else if (words[0] == "sell") {
+            QVERIFY(fixture.openForm("frmSgecko"));
+            trade("frmSgecko", qPrintable(words[1]));
+        } else {
+            for (int draw : {7, 9})
+                fixture.random().push(valueFor(draw, 20));
+            fixture.random().push(valueFor(2, 10));
+            fixture.button(Switch::EndTurnButton)->click();
+        }
+        settleCommand();
+        QCOMPARE(heard, QStringList{said});
+    }
+
+    // The values of the turn are said before the box that ends the game takes the focus.
+    void theValuesComeBeforeTheBoxThatEndsTheGame() {
+        fixture.setTurn("-200", "12", "12", "5");
+        fixture.state().setSwitch(Switch::EndTurnButton, true);
+        settleCommand();
+        heard.clear();
+        for (int draw : {3, 4})
+            fixture.random().push(valueFor(draw, 20));
+        fixture.random().push(valueFor(1, 10));
+        QStringList heardWhenTheBoxOpened;
+        QTimer answerer;
+        answerer.setInterval(5);
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                heardWhenTheBoxOpened = heard;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answerer.start();
+        fixture.button(Switch::EndTurnButton)->click();
+        settleCommand();
+        const QStringList values{"Gecko stock 11, Buy value 3, Sell value 4."};
+        QCOMPARE(heardWhenTheBoxOpened, values);
+        QCOMPARE(heard, values);
+    }
+
+    // The access key of a switched-off button says the command is unavailable, and opens
+    // nothing; once the button is on, the key presses it and nothing is said.
+    void aRefusedAccessKeySaysTheCommandIsUnavailable_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("commandSwitch");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Switch::BuyButton)
+                               << "Buy Gecko unavailable now"
+                               << "frmBgecko";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Switch::SellButton)
+                               << "Sell Gecko unavailable now"
+                               << "frmSgecko";
+        QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Switch::EndTurnButton)
+                               << "End Turn unavailable now"
+                               << "";
+    }
+    void aRefusedAccessKeySaysTheCommandIsUnavailable() {
+        QFETCH(int, key);
+        QFETCH(int, commandSwitch);
+        QFETCH(QString, said);
+        QFETCH(QString, opens);
+        QVERIFY(!fixture.button(Switch(commandSwitch))->isEnabled());
+        const std::string stockBefore = fixture.state().text(Field::Stock);
+        QTest::keyClick(&fixture.window(), Qt::Key(key), Qt::AltModifier);
+        settleCommand();
+        QCOMPARE(heard, QStringList{said});
+        if (!opens.isEmpty())
+            QVERIFY(!visibleWindow(opens));
+        QCOMPARE(fixture.state().text(Field::Stock), stockBefore);
+        QCOMPARE(QApplication::activeWindow(), &fixture.window());
+
+        heard.clear();
+        fixture.setTurn("700", "12", "12", "5");
+        fixture.state().setSwitch(Switch(commandSwitch), true);
+        settleCommand();
+        heard.clear();
+        for (int draw : {7, 9})
+            fixture.random().push(valueFor(draw, 20));
+        fixture.random().push(valueFor(2, 10));
+        QTest::keyClick(&fixture.window(), Qt::Key(key), Qt::AltModifier);
+        settleCommand();
+        QVERIFY(!heard.contains(said));
+        if (!opens.isEmpty())
+            QVERIFY(visibleWindow(opens));
+        else
+            QCOMPARE(fixture.state().text(Field::Stock), std::string("10"));
+    }
+};
+
+QTEST_MAIN(SpokenChangesTest)
+#include "SpokenChangesTest.moc"

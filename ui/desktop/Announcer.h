@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QWidget;
+
+// What a window says to a screen reader without moving the focus. Orca 43 speaks an object
+// of the notification role when it shows, whatever has the focus, and nothing else that
+// changes away from the focus: each text is shown as such a notification, never on the screen.
+// For a test, every text said is also given out as said().
+class Announcer : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the notification keeps the text it says.
+    static constexpr const char* kTextProperty = "velmoraNotice";
+
+    // The window's own announcer, made at the first call.
+    static Announcer* of(QWidget* window);
+
+    void say(const QString& text);
+
+    // The value fields whose writes are said: once the command that wrote them is done, all
+    // of them in one message, in the order they were watched, so that no message cuts off
+    // another.
+    void watch(QLabel* field);
+    void written(QLabel* field);
+    // Says at once what is waiting, as before a box takes the focus.
+    void sayWritten();
+
+signals:
+    void said(const QString& text);
+
+private:
+    explicit Announcer(QWidget* window);
+
+    // A reader reads a notification's text when it comes to the event, maybe after the next
+    // announcement: each of the last few announcements keeps a notification of its own.
+    QList<QWidget*> notices_;
+    int nextNotice_ = 0;
+    QList<QPointer<QLabel>> watched_;
+    QList<QLabel*> pending_;
+    QTimer pendingTimer_;
+};
