@@ -4,33 +4,24 @@
 
 Usage: orca_launcher.py LOG_FILE
 
-Orca writes its debug log through a buffered file: here that one file is opened
-line-buffered, so that each utterance can be read as soon as it is spoken. The speech server
-is left out (on a machine without audio it stalls Orca), and Orca neither renames itself nor
-looks for other instances of itself, so that Orcas of tests running side by side leave each
-other alone.
+Orca's --debug-file logs everything through a buffered file; here the log is opened
+line-buffered and takes only what Orca logs at its info level, the utterances among it, so
+that each utterance can be read as soon as it is spoken and Orca stays quick to answer the
+program's key checks. The speech server is left out (on a machine without audio it stalls
+Orca), and Orca neither renames itself nor looks for other instances of itself, so that
+Orcas of tests running side by side leave each other alone.
 """
 
-import builtins
 import runpy
 import sys
 
-log = sys.argv[1]
-plain_open = builtins.open
+from orca import debug, speech
 
-
-def open_line_buffered(file, mode="r", *args, **kwargs):
-    if file == log and "w" in mode:
-        return plain_open(file, mode, 1, encoding="utf-8")
-    return plain_open(file, mode, *args, **kwargs)
-
-
-builtins.open = open_line_buffered
-sys.argv = ["orca", "--debug-file", log]
-
-from orca import speech  # noqa: E402  (after the argument list Orca parses)
-
+debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
+debug.debugLevel = debug.LEVEL_INFO
+debug.eventDebugLevel = debug.LEVEL_OFF
 speech._initSpeechServer = lambda *args, **kwargs: None
+sys.argv = ["orca"]
 launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
 launcher["main"].__globals__.update(setProcessName=lambda name: False, otherOrcas=lambda: [])
 sys.exit(launcher["main"]())
