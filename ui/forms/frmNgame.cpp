@@ -48,9 +48,11 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
             option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         });
     }
-    colour(makeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
-    // A screen reader names the options' group by the difficulty, not by the frame.
+    // A screen reader names the options' group by the difficulty, not by the frame. The
+    // group stands where the options stood among their siblings: the caption below is
+    // drawn over the top of the first option's focus frame, as before.
     makeOptionGroup(frame, "Difficulty", {optHard, optMedium, optEasy});
+    colour(makeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
     const std::pair<QLabel*, QLineEdit*> prompts[] = {
         {makeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}), txtCorpname},
         {makeLabel(frame, "Label9", "Boss Name:", {120, 720, 1455, 255}), txtBossname},
