@@ -146,17 +146,19 @@ class Player:
         return any(tree.has(n, pyatspi.STATE_FOCUSED) for n in tree.walk(self.prog.frame)
                    if n.getRoleName() in ("menu", "menu bar"))
 
-    def wait_focus_in_dialog(self, mark, dialog, title, focus):
+    def wait_focus_in_dialog(self, mark, dialog, title, focus, box):
         """Waits until Orca reads the focus of a dialog that opened. When Orca answers Qt's
         key check late, the main window's menu bar sometimes takes the Alt of the access
-        key that opened the dialog ("File."); the player then comes back to the dialog."""
+        key that opened the dialog ("File."), and Orca reads that instead; the player then
+        makes sure the dialog has the keyboard and its box the focus."""
         found = self.speech.wait(repr(focus), mark,
                                  lambda said: next((s for s in said if s in (focus, "File.")),
                                                    None))
         if found == "File.":
             print(f"note: the menu bar took the Alt that opened {title}", file=sys.stderr)
             self.prog.activate(dialog, title.replace(".", "[.]"))
-            self.speech.wait_for(mark, focus)
+            tree.wait_for(f"the box of {title} focused",
+                          lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
 
     def check_opened_once(self, said, title, what):
         opened = [s for s in said if s.startswith(title + " dialog")]
@@ -267,10 +269,10 @@ class Player:
             prompt = "How much gecko to sell :"
         # The dialog says its values after its title, then the focused box.
         self.speech.wait_for(mark, f"{title} dialog {values}")
-        self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.")
+        box = tree.find(dialog, "text", prompt)
+        self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.", box)
         self.check_opened_once(self.speech.since(mark), title, title)
         self.prog.activate(dialog, title.replace(".", "[.]"))
-        box = tree.find(dialog, "text", prompt)
         typed = str(quantity)
         self.type(typed)
         tree.wait_for(f"{typed!r} in the quantity box", lambda: tree.text_of(box) == typed)
