@@ -207,6 +207,45 @@ private slots:
         QCOMPARE(fixture.caption(Field::Outgoing), QString("5"));
     }
 
+    // A trade in one dialog shows in the other, open dialog's money and stock, while each
+    // price stays the copy taken at load, which the trade uses.
+    void anOpenDialogShowsTheCurrentMoneyAndStock_data() {
+        QTest::addColumn<Switch>("trade");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("a sale of 5 at 10, seen in Buy") << Switch::SellButton << "750"
+                                                        << "7";
+        QTest::newRow("a purchase of 5 at 6, seen in Sell") << Switch::BuyButton << "670"
+                                                            << "17";
+    }
+
+    void anOpenDialogShowsTheCurrentMoneyAndStock() {
+        QFETCH(Switch, trade);
+        QFETCH(QString, money);
+        QFETCH(QString, stock);
+        MessageBoxAnswerer answerer;
+        QWidget* buy = open(Switch::BuyButton, "frmBgecko");
+        QWidget* sell = open(Switch::SellButton, "frmSgecko");
+        // New prices in the game change neither dialog's copy.
+        fixture.state().setText(Field::BuyValue, "9");
+        fixture.state().setText(Field::SellValue, "20");
+        QWidget* trading = trade == Switch::SellButton ? sell : buy;
+        QWidget* watching = trade == Switch::SellButton ? buy : sell;
+        type(trading, "5");
+        trading->findChild<QPushButton*>("cmdOK")->click();
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(fixture.caption(Field::Money), money);
+        QCOMPARE(fixture.caption(Field::Stock), stock);
+
+        QCOMPARE(shown(watching, "lblMoney"), money);
+        if (watching == sell) {
+            QCOMPARE(shown(sell, "lblGecko"), stock);
+            QCOMPARE(shown(sell, "lblGeckovalue"), QString("10"));
+        } else {
+            QCOMPARE(shown(buy, "lblGeckocost"), QString("6"));
+        }
+    }
+
     void takesAtMostTwoCharacters() {
         QWidget* buy = open(Switch::BuyButton, "frmBgecko");
         type(buy, "123");

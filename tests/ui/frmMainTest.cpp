@@ -255,8 +255,11 @@ private slots:
         QCOMPARE(fixture.caption(Field::Stock), QString("11"));
     }
 
+    // Not loaded again: the price is still the copy taken at the first load, the typed
+    // quantity is kept; the money follows the game all along.
     void showingALoadedDialogOnlyRaisesIt() {
         fixture.state().setText(Field::Money, "700");
+        fixture.state().setText(Field::BuyValue, "6");
         fixture.state().setSwitch(Switch::BuyButton, true);
         fixture.button(Switch::BuyButton)->click();
         QWidget* buy = visibleWindow("frmBgecko");
@@ -264,11 +267,13 @@ private slots:
         QTest::keyClicks(buy->findChild<QLineEdit*>("txtGecko"), "3");
 
         fixture.state().setText(Field::Money, "650");
+        fixture.state().setText(Field::BuyValue, "9");
         fixture.menuItem(Switch::BuyMenuItem)->setEnabled(true);
         fixture.menuItem(Switch::BuyMenuItem)->trigger();
         QCOMPARE(visibleWindow("frmBgecko"), buy);
         QCOMPARE(velmora::testing::topLevelCount("frmBgecko"), 1);
-        QCOMPARE(buy->findChild<QLabel*>("lblMoney")->text(), QString("700"));
+        QCOMPARE(buy->findChild<QLabel*>("lblGeckocost")->text(), QString("6"));
+        QCOMPARE(buy->findChild<QLabel*>("lblMoney")->text(), QString("650"));
         QCOMPARE(buy->findChild<QLineEdit*>("txtGecko")->text(), QString("3"));
     }
 

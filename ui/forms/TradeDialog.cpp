@@ -66,8 +66,16 @@ TradeDialog::TradeDialog(const TradeForm& form, velmora::MainState& state, QWidg
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the copies are taken once; the trade uses the price as it was then.
-    for (std::size_t i = 0; i < copies.size(); ++i)
+    for (std::size_t i = 0; i < copies.size(); ++i) {
         copies[i]->setText(QString::fromStdString(state_.text(form.copies[i].field)));
+        if (copies[i] != price_)
+            following_.emplace_back(form.copies[i].field, copies[i]);
+    }
+    subscription_ = state_.observe({[this](velmora::Field field, const std::string& text) {
+        for (const auto& [shown, label] : following_)
+            if (shown == field)
+                showValue(label, QString::fromStdString(text));
+    }});
     describeOnOpen(this, {copies.begin(), copies.end()});
     PaintGradient(*this);
 }

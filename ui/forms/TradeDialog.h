@@ -6,13 +6,17 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 
 // What the Buy and Sell dialogs share. Each is a table of its controls and its operation;
 // the base builds them in the table's order, focuses the quantity box, copies the main
-// window's fields at load and confirms the trade with the copied price.
+// window's fields at load and confirms the trade with the copied price. The money and the
+// stock then follow the game while the dialog is open (a trade in the other dialog changes
+// them); the price stays the copy taken at load, which is what the trade uses.
 
 // How a copy of a main-window field is drawn.
 enum class CopyLook {
@@ -63,4 +67,6 @@ private:
     velmora::MainState& state_;
     QLabel* price_ = nullptr;
     QLineEdit* quantity_ = nullptr;
+    std::vector<std::pair<velmora::Field, QLabel*>> following_;
+    velmora::MainState::Subscription subscription_;
 };

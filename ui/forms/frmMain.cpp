@@ -133,7 +133,12 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     })->centreFrameOnScreen();
 }
 
-frmMain::~frmMain() = default;
+// The trade dialogs watch the state, a member gone before QWidget deletes the children.
+frmMain::~frmMain() {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{newGame_, buyGecko_, sellGecko_, howToPlay_, about_})
+        delete window;
+}
 
 void frmMain::buildControls(QWidget* client) {
     buildCounters(client);
