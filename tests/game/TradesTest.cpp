@@ -216,6 +216,30 @@ TEST(Trades, APurchaseBetweenASellDialogsLoadAndItsConfirmationIsKept) {
     EXPECT_EQ(state.text(Field::Outgoing), "2");
 }
 
+// The main window shows, and a screen reader announces, each write as it comes.
+TEST(Trades, WriteTheFieldsInTheirOrder) {
+    struct Case {
+        const char* name;
+        void (*trade)(MainState&, std::string_view, std::string_view);
+        std::vector<Field> writes;
+    };
+    const Case cases[] = {
+        {"a purchase: the stock, then the money", BuyGecko, {Field::Stock, Field::Money}},
+        {"a sale: the money, the stock, the outgoing geckos",
+         SellGecko,
+         {Field::Money, Field::Stock, Field::Outgoing}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainState state = stateWith({"700", "12", "0"});
+        std::vector<Field> writes;
+        const auto subscription =
+            state.observe({[&](Field field, const std::string&) { writes.push_back(field); }});
+        c.trade(state, "1", "5");
+        EXPECT_EQ(writes, c.writes);
+    }
+}
+
 TEST(Trades, WriteTheSwitchesInTheirOrder) {
     MainState buyState = stateWith({"700", "5"});
     testing::EventRecorder buys(buyState);
