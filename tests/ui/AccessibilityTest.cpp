@@ -316,6 +316,24 @@ private slots:
         QCOMPARE(node->text(QAccessible::Name), QString("decoration"));
     }
 
+    // A picture is on the player's way with Tab: read while it has the focus, and passed
+    // over as decoration otherwise.
+    void aPictureIsReadWhileItHasTheFocus() {
+        fixture.showActive();
+        auto* emblem = fixture.window().findChild<QWidget*>("Picture1");
+        auto* trade = fixture.window().findChild<QWidget*>("Picture2(0)");
+        QVERIFY(emblem && trade);
+        emblem->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(emblem->hasFocus());
+        QVERIFY(!accessibleOf(emblem)->state().invisible);
+        QVERIFY(accessibleOf(trade)->state().invisible);
+        trade->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(trade->hasFocus());
+        QVERIFY(accessibleOf(emblem)->state().invisible);
+        QVERIFY(!accessibleOf(trade)->state().invisible);
+        QCOMPARE(accessibleOf(trade)->text(QAccessible::Name), QString("Trade picture"));
+    }
+
     void messageBoxIsAnAlertThatReadsItsText() {
         QStringList reached;
         QTimer answerer;

@@ -128,6 +128,26 @@ public:
     }
 };
 
+// Screen readers keep what they learnt of an object's state: a picture tells them when it
+// comes into view with the focus, and when it leaves it.
+class PictureFocusWatch : public QObject {
+public:
+    explicit PictureFocusWatch(QWidget* picture) : QObject(picture) {
+        picture->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            QAccessibleEvent shown(watched, event->type() == QEvent::FocusIn
+                                                ? QAccessible::ObjectShow
+                                                : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&shown);
+        }
+        return false;
+    }
+};
+
 // What is said when it shows: Orca speaks a notification as it appears, whatever has
 // the focus, and nothing else that changes without the focus.
 class NoticeAccessible : public QAccessibleWidget {
@@ -265,6 +285,7 @@ void makeDecoration(QWidget* shape) {
 
 void makePicture(QWidget* picture) {
     useOwnInterface(picture, kPicture);
+    new PictureFocusWatch(picture);
 }
 
 void makeTextBoxReadable(QLineEdit* box) {
