@@ -112,12 +112,14 @@ frame_centred() { # ID
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
-# Succeeds while a menu of the program is open: a popup-menu window is shown.
+# Succeeds while a menu of the program is open: one of its windows is shown unmanaged
+# (override-redirect), as Qt shows a menu's pop-up. Not by the window type: Qt writes
+# _NET_WM_WINDOW_TYPE_POPUP_MENU when it maps a pop-up first and NORMAL when it maps it
+# again, so a menu opened a second time would not count.
 menu_shown() {
     local id
     for id in $(xdotool search --onlyvisible --classname '^velmora$' 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU &&
-            return 0
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
 }
