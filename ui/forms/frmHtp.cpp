@@ -26,11 +26,12 @@ frmHtp::frmHtp(QWidget* owner)
 
     auto* text = new QPlainTextEdit(this);
     placeControl(text, "Text1", {0, 0, 5295, 3975});
+    // The font first, so that the rules are laid out once, in the face they are drawn in.
+    text->setFont(designFont("Times New Roman", 9.75));
     text->setPlainText(QString(rulesText()).replace("\r\n", "\n"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setFont(designFont("Times New Roman", 9.75));
     text->setAccessibleName("Rules");
     // A screen reader reads the rules after the title when the window opens.
     setAccessibleDescription(text->toPlainText().simplified());
