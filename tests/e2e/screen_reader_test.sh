@@ -12,41 +12,15 @@ if [ "${1:-}" = --in-session ]; then
     # Inside dbus-run-session: the accessibility bus, the program, the player.
     source "$here/windows.sh"
     velmora=$2
-    pids=()
-    descendants() {
-        local child
-        for child in $(pgrep -P "$1"); do
-            echo "$child"
-            descendants "$child"
-        done
-    }
-    # The buses' daemons are no children of this shell: their ids go to the outer script,
-    # which waits until they are gone.
-    stop() {
-        local pid
-        descendants "$launcher" >>"$XSESSION_DIR/bus.pids"
-        for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-        for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    }
-    trap stop EXIT
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.DBus |
-        awk '/uint32/ {print $2}' >>"$XSESSION_DIR/bus.pids"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XSESSION_DIR/at-spi.log" 2>&1 &
-    launcher=$!
-    pids+=("$launcher")
-    # Asking org.a11y.Bus itself would have the session bus start a second launcher.
-    bus_up() {
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-    }
-    poll bus_up
+    source "$here/accessibility_bus.sh"
+    trap a11y_stop EXIT
+    a11y_bus_start
     # A sanitizer build names the frames of a leak inside Qt only with the slow unwinder;
     # tests/sanitizers/lsan.supp needs them to tell Qt's key-event copies from the game's.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=12" \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$velmora" >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!
-    pids+=("$app")
+    A11Y_PIDS+=("$app")
     main=$(wait_window "$title")
     status=0
     /usr/bin/python3 "$here/screen_reader_play.py" "$main" || status=$?
@@ -68,23 +42,5 @@ for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher xdotool; do
 done
 /usr/bin/python3 -c 'import pyatspi' || { echo "missing: python3-pyatspi" >&2; exit 1; }
 xsession_start
-export XSESSION_DIR
-status=0
-dbus-run-session -- bash "$here/screen_reader_test.sh" --in-session "$velmora" \
-    2> >(grep -v 'Failed to set fd limit' >&2) || status=$?
-
-# The bus daemons end once their buses close; stop any that has not.
-alive() {
-    local pid
-    for pid in $(cat "$XSESSION_DIR/bus.pids" 2>/dev/null); do
-        ! kill -0 "$pid" 2>/dev/null || return 0
-    done
-    return 1
-}
-tries=0
-while alive && [ $tries -lt 100 ]; do
-    sleep 0.05
-    tries=$((tries + 1))
-done
-for pid in $(cat "$XSESSION_DIR/bus.pids" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
-exit "$status"
+source "$here/accessibility_bus.sh"
+a11y_session "$here/screen_reader_test.sh" "$velmora"
