@@ -90,9 +90,15 @@ check_owned_window() { # TITLE NAME KEY
     wait_gone "$1"
 }
 
+# openbox offers a close request whatever the hints (Alt+F4 in its default keys): it must
+# press the window's cancel button, and Exit on the main window. The others offer none.
+cancel_key=Escape exit_key=F9
+[ "$wm" != openbox ] || cancel_key=alt+F4 exit_key=alt+F4
+
 focus_window "$main"
 xdotool key F2
-check_owned_window "New Game..." new-game Escape
+check_owned_window "New Game..." new-game "$cancel_key"
+
 
 # Enter in New Game starts a game: Buy Gecko opens.
 focus_window "$main"
@@ -103,7 +109,7 @@ xdotool key Return
 wait_gone "New Game..."
 focus_window "$main"
 xdotool key alt+b
-check_owned_window "Buy Gecko..." buy-gecko Escape
+check_owned_window "Buy Gecko..." buy-gecko "$cancel_key"
 
 focus_window "$main"
 xdotool key alt+b
@@ -115,7 +121,7 @@ wait_gone "Buy Gecko..."
 # Keys are handled in order: Alt+S follows once the turn has switched Sell on.
 focus_window "$main"
 xdotool key alt+e alt+s
-check_owned_window "Sell Gecko..." sell-gecko Escape
+check_owned_window "Sell Gecko..." sell-gecko "$cancel_key"
 
 focus_window "$main"
 xdotool key F1
@@ -126,10 +132,10 @@ choose_menu_item alt+h a "Maklumat $title"
 check_owned_window "Maklumat $title" about Return
 
 focus_window "$main"
-xdotool key F9
+xdotool key "$exit_key"
 status=0
-wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
+wait_process_gone "$XSESSION_APP_PID" "the program after $exit_key" || true
 wait "$XSESSION_APP_PID" || status=$?
-check "exit status after F9" 0 "$status"
+check "exit status after $exit_key" 0 "$status"
 
 checks_summary
