@@ -127,38 +127,18 @@ class Player:
             tree.has(c, pyatspi.STATE_FOCUSED) for c in self.main_controls)
 
     def wait_main_focused(self):
-        """Waits until a control of the main window has the focus. When Orca answers Qt's
-        key checks late, Qt 6.4 may hand the program an access key's letter before its Alt,
-        and the menu bar then takes the Alt released alone as the key to its first menu
-        ("File."); the player leaves the menu bar with Esc."""
-        mark = self.speech.mark()
-        try:
-            tree.wait_for("a control of the main window focused", self.main_focused, 2)
-            return
-        except Failure:
-            pass
-        if "File." in self.speech.since(max(0, mark - 10)) or self.menu_bar_focused():
-            print("note: the menu bar took an Alt; leaving it with Esc", file=sys.stderr)
-            self.key("Escape")
         tree.wait_for("a control of the main window focused", self.main_focused, WAIT_SECONDS)
 
-    def menu_bar_focused(self):
-        return any(tree.has(n, pyatspi.STATE_FOCUSED) for n in tree.walk(self.prog.frame)
-                   if n.getRoleName() in ("menu", "menu bar"))
-
     def wait_focus_in_dialog(self, mark, dialog, title, focus, box):
-        """Waits until Orca reads the focus of a dialog that opened. When Orca answers Qt's
-        key check late, the main window's menu bar sometimes takes the Alt of the access
-        key that opened the dialog ("File."), and Orca reads that instead; the player then
-        makes sure the dialog has the keyboard and its box the focus."""
+        """Waits until Orca reads the focus of a dialog that opened, and the box has it. The
+        menu bar must not take the Alt of the access key ("File."): Qt's accessibility bridge
+        hands a key's Alt to the program late when Orca answers late, as on a loaded machine."""
         found = self.speech.wait(repr(focus), mark,
                                  lambda said: next((s for s in said if s in (focus, "File.")),
                                                    None))
-        if found == "File.":
-            print(f"note: the menu bar took the Alt that opened {title}", file=sys.stderr)
-            self.prog.activate(dialog, title.replace(".", "[.]"))
-            tree.wait_for(f"the box of {title} focused",
-                          lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
+        check(f"{title}: the focus Orca read", focus, found)
+        tree.wait_for(f"the box of {title} focused",
+                      lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
 
     def check_opened_once(self, said, title, what):
         opened = [s for s in said if s.startswith(title + " dialog")]
@@ -191,6 +171,8 @@ class Player:
         self.check_one_change(mark, f"notification {name} unavailable now.",
                               f"{tree.MNEMONIC[command]} refused")
         self.wait_main_focused()
+        check(f"{name} refused: the menu bar left alone", [],
+              [s for s in self.speech.since(mark) if s == "File."])
         check(f"{name} refused: the windows", [("frame", TITLE)],
               [(w.getRoleName(), w.name) for w in self.prog.windows()])
         check(f"{name} refused: the values", before, self.prog.values())
@@ -386,6 +368,8 @@ def main():
     player.prog.focus_main()
     xdotool("key", "F9")
     said = player.speech.read()
+    # The game was played without the menus: the menu bar never had the focus.
+    check("what Orca said of the menu bar", [], [s for s in said if s == "File."])
     print("What Orca said:\n  " + "\n  ".join(said))
     print(f"{tree.Tally.checks} checks against {len(said)} utterances, "
           f"{time.monotonic() - started:.1f} s")
