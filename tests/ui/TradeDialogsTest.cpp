@@ -79,6 +79,44 @@ private slots:
         QCOMPARE(fixture.caption(Field::Outgoing), QString("5"));
     }
 
+    void captionsAndTabOrder_data() {
+        QTest::addColumn<Switch>("button");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("captions"); // object name = text
+        QTest::newRow("Buy") << Switch::BuyButton << "frmBgecko"
+                             << QStringList{"Label1=Money:", "Label3=Gecko Cost:",
+                                            "Label2=How much gecko..", "cmdOK=&Buy",
+                                            "cmdCancel=&Cancel"};
+        QTest::newRow("Sell") << Switch::SellButton << "frmSgecko"
+                              << QStringList{"label12=Money:",
+                                             "Label1=Gecko:",
+                                             "Label2=Gecko sell value (per 10) :",
+                                             "Label3=How much gecko to sell :",
+                                             "cmdOK=&Sell",
+                                             "cmdCancel=&Cancel"};
+    }
+    void captionsAndTabOrder() {
+        QFETCH(Switch, button);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, captions);
+        QWidget* window = open(button, dialog);
+        QVERIFY(window);
+        for (const QString& caption : captions) {
+            const QString name = caption.section('=', 0, 0);
+            QWidget* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            QCOMPARE(control->property("text").toString(), caption.section('=', 1));
+        }
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList order{window->focusWidget()->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            order << window->focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"txtGecko", "cmdOK", "cmdCancel", "txtGecko"}));
+    }
+
     // A new turn may draw new values while a dialog is open: the trade keeps the price that
     // the dialog showed when it loaded.
     void tradesAtThePriceShownAtLoad_data() {

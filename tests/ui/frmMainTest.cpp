@@ -112,6 +112,10 @@ private slots:
             QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), caption);
     }
 
+    void theMoneyTellsWhatItIsOnHover() {
+        QCOMPARE(fixture.field(Field::Money)->toolTip(), QString("current money"));
+    }
+
     void hasTheDesignedMenus_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
