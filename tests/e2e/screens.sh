@@ -8,8 +8,8 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/title.sh"
 
-SCREENS_WINDOWS=(main-start new-game main-game buy-gecko trade-error sell-gecko how-to-play
-    about)
+SCREENS_WINDOWS=(main-start menu-file menu-control menu-option menu-help new-game main-game
+    buy-gecko trade-error sell-gecko how-to-play about)
 SCREENS_SHOTS=6 # pictures of each window, 0.2 s apart: more than one blink of the cursor
 
 # Layout units to pixels (15 units to a pixel at 96 DPI) for a mask rectangle.
@@ -55,6 +55,28 @@ screens_shoot() { # ID DIR NAME MENU_BAR_HEIGHT
     done
 }
 
+# The pop-up of a menu opened by its access key, its first item highlighted; closed again.
+screens_menu() { # MAIN DIR KEYS NAME
+    local popup
+    focus_window "$1"
+    xdotool key "$3"
+    wait_until "the menu of $3 shown" menu_shown
+    popup=$(screens_popup)
+    screens_shoot "$popup" "$2" "$4"
+    xdotool key Escape
+    wait_until "the menu of $3 closed" screens_no_popup
+}
+# The menu's pop-up: the program's one unmanaged window (see menu_shown).
+screens_popup() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^velmora$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$id" &&
+            return 0
+    done
+    return 1
+}
+screens_no_popup() { ! menu_shown; }
+
 # Starts PROGRAM under the session and pictures every window into DIR, then quits it.
 screens_take() { # PROGRAM DIR
     local dir=$2 title=$VELMORA_TITLE main id menu
@@ -67,6 +89,10 @@ screens_take() { # PROGRAM DIR
     read -r _ _ _ menu <<<"$(client_geometry "$main")"
     menu=$((menu - 443))
     screens_shoot "$main" "$dir" main-start "$menu"
+    screens_menu "$main" "$dir" alt+f menu-file
+    screens_menu "$main" "$dir" alt+c menu-control
+    screens_menu "$main" "$dir" alt+o menu-option
+    screens_menu "$main" "$dir" alt+h menu-help
 
     xdotool key F2
     id=$(wait_window "New Game...")
