@@ -25,6 +25,8 @@ WAIT_SECONDS = 60
 TYPED_NAME = "Gecko Farm 7"
 RULES_START = "1. The objective of this game is to have $10,000 money."
 RULES_END = "he will declare BANKCRUPT."
+ABOUT_TEXT = ("Buy geckos, sell geckos, and reach 10000 money before you fall to -150. "
+              "A fair business in gecko meat industry(he he he)...")
 
 
 class Speech:
@@ -320,6 +322,28 @@ class Player:
         self.dialog_closed(dialog, "How to play...")
         self.speech.wait_for(mark, f"{TITLE} frame.")
 
+    def about(self):
+        """Help, About: the window says its text after its title when it opens."""
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key("alt+h")
+        # The menu's first item is read once the menu shows; its letter goes to the menu then.
+        self.speech.wait_for(mark, "How to play.")
+        self.key("a")
+        title = f"Maklumat {TITLE}"
+        dialog = self.wait_dialog(title)
+        self.speech.wait_for(mark, "OK push button.")
+        opened = self.check_opened_once(self.speech.since(mark), title, "About")
+        check("About: its text said when it opens", f"{title} dialog {ABOUT_TEXT}", opened)
+        self.prog.activate(dialog, title.replace(".", "[.]"))
+        mark = self.speech.mark()
+        self.key("Return")
+        self.dialog_closed(dialog, title)
+        # Orca reads the main window's focus again before a key of Orca's own comes.
+        at = self.speech.wait_for(mark, f"{TITLE} frame.")
+        self.speech.wait("the focus in the main window", mark + at, lambda said: any(
+            s.endswith((" push button.", " image.")) for s in said))
+
     def flat_review(self, values):
         """Reviews the main window line by line: each value is read with its caption, and the
         pictures without the focus are not read."""
@@ -360,6 +384,7 @@ def main():
     values = player.trade("sell", 1)
     player.refuse("sell")
     player.how_to_play()
+    player.about()
     player.flat_review(values)
     # Lost on purpose: purchases of 99 until the money is below -150, then the end of a turn.
     while int(values["Money"]) > -150:
