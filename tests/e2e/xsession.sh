@@ -57,6 +57,17 @@ xsession_start() { # [WINDOW_MANAGER]
         DBUS_SESSION_BUS_ADDRESS="unix:path=$XSESSION_DIR/wm-bus" \
             mutter --x11 --replace --sm-disable >"$XSESSION_DIR/$wm.log" 2>&1 &
         ;;
+    fluxbox)
+        # Its first start writes a configuration and sets a wallpaper from children that
+        # can outlive it and write into the folder after it is gone: a configuration of its
+        # own, with no wallpaper.
+        mkdir -p "$HOME/.fluxbox"
+        printf 'background: none\n' >"$XSESSION_DIR/fluxbox-style"
+        printf 'session.configVersion: 13\nsession.styleFile: %s\n' \
+            "$XSESSION_DIR/fluxbox-style" >"$HOME/.fluxbox/init"
+        touch "$HOME/.fluxbox/keys" "$HOME/.fluxbox/menu" "$HOME/.fluxbox/apps"
+        fluxbox -rc "$HOME/.fluxbox/init" >"$XSESSION_DIR/$wm.log" 2>&1 &
+        ;;
     *) "$wm" >"$XSESSION_DIR/$wm.log" 2>&1 & ;;
     esac
     XSESSION_PIDS+=($!)
