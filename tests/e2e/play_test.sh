@@ -48,7 +48,7 @@ check_window() { # TITLE: place, no task-bar entry, no functions, cannot be move
     check "$1 asks for no functions" "0x3, 0x0, 0xa, 0x0, 0x0" "$(motif_hints "$id")"
     xdotool windowmove "$id" 5 5
     at_place() { [ "$(client_geometry "$2")" = "${place[$1]}" ]; }
-    wait_until "$1 back in its place" at_place "$1" "$id" || true
+    wait_undone "$1 back in its place" at_place "$1" "$id" || true
     check "$1 put back after a move request" "${place[$1]}" "$(client_geometry "$id")"
 }
 
@@ -162,14 +162,14 @@ wait_gone "Buy Gecko..."
 xdotool windowminimize "$main"
 map_state() { xwininfo -id "$main" | awk '/Map State/ {print $NF}'; }
 viewable() { [ "$(map_state)" = IsViewable ]; }
-wait_until "the main window shown again after a minimise request" viewable || true
+wait_undone "the main window shown again after a minimise request" viewable || true
 check "main window stays shown after a minimise request" "IsViewable" "$(map_state)"
 
 # The main window cannot be moved either.
 read -r x y w h <<<"$(client_geometry "$main")"
 xdotool windowmove "$main" 3 3
 main_back() { [ "$(client_geometry "$main")" = "$x $y $w $h" ]; }
-wait_until "the main window back in its place" main_back || true
+wait_undone "the main window back in its place" main_back || true
 check "main window put back after a move request" "$x $y $w $h" "$(client_geometry "$main")"
 
 # F9 ends the program at once, with status 0 and no window left.

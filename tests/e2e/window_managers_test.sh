@@ -34,12 +34,6 @@ at_place() { [ "$(client_geometry "$1")" = "$2" ]; }
 
 shown() { viewable "$1" && ! property "$1" _NET_WM_STATE | grep -q HIDDEN; }
 
-settle_on() { # COMMAND...
-    sleep 0.3
-    poll "$@" || true
-    sleep 0.5
-    poll "$@" || true
-}
 
 # The point of the main window's client area 20 pixels in from its bottom-right corner,
 # which no dialog covers.
@@ -71,14 +65,12 @@ check_owned_window() { # TITLE NAME KEY
     [ -z "$shots" ] || { sleep 0.3 && import -window root "$shots/$wm-$name.png"; }
 
     place=$(client_geometry "$id")
-    # A minimise request comes back at once, and a move request returns to the place. The
-    # window manager may act on a request late: each end state is awaited twice, the second
-    # time after a pause, so that a late request is seen undone too.
+    # A minimise request comes back at once, and a move request returns to the place.
     xdotool windowminimize "$id"
-    settle_on shown "$id"
+    wait_undone "$name shown again after a minimise request" shown "$id" || true
     check_true "$name: back and not hidden after a minimise request" shown "$id"
     xdotool windowmove "$id" 40 40
-    settle_on at_place "$id" "$place"
+    wait_undone "$name back at its place after a move request" at_place "$id" "$place" || true
     check "$name: back at its place after a move request" "$place" "$(client_geometry "$id")"
 
     # A click on the main window goes to it, and the dialog stays above it.

@@ -34,6 +34,19 @@ poll() {
     wait_until "$*" "$@"
 }
 
+# After a request that the program undoes (a move, a minimise): COMMAND... holds before the
+# request and again once it is undone. The window manager acts on the request some time
+# after it is sent, so a check made at once could pass before it acted: wait first for
+# COMMAND to fail (the request acted on), or a few seconds where the program undid it
+# quicker than the poll could see, then for COMMAND to hold again.
+wait_undone() { # DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    acted_on() { ! "$@"; }
+    E2E_WAIT_SECONDS=5 wait_until "$what: acted on" acted_on "$@" 2>/dev/null || true
+    wait_until "$what" "$@"
+}
+
 at_least_titled() { [ "$(count_titled "$1")" -ge "$2" ]; }
 at_most_titled() { [ "$(count_titled "$1")" -le "$2" ]; }
 
