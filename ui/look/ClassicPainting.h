@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Controls.h"
+
 #include <QColor>
 
 class QPainter;
@@ -10,11 +12,12 @@ class QRect;
 // style decides which control gets which.
 namespace ClassicPainting {
 
-inline const QColor kShadow{0x80, 0x80, 0x80};
+// The design's greys, from the one table of its colours.
+inline const QColor& kShadow = DesignColor::kGrey;
+inline const QColor& kLight = DesignColor::kLightGrey;
+inline const QColor& kFace = DesignColor::kSilver;
 inline const QColor kDarkShadow{0x00, 0x00, 0x00};
 inline const QColor kHighlight{0xFF, 0xFF, 0xFF};
-inline const QColor kLight{0xE0, 0xE0, 0xE0};
-inline const QColor kFace{0xC0, 0xC0, 0xC0};
 inline const QColor kNavy{0x00, 0x00, 0x80};
 
 // Two lines inside rect: grey and black above and left, white and light grey below and right.
