@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopTheme.h"
 #include "DisplayCheck.h"
+#include "FontConfigLoad.h"
 #include "FontWarmUp.h"
 #include "PlatformChoice.h"
 #include "frmMain.h"
@@ -29,9 +30,11 @@ int main(int argc, char* argv[]) {
         }
 
     ignoreDesktopTheme();
+    FontConfigLoad fontConfig;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     QApplication::setStyle(new ClassicStyle);
+    fontConfig.wait();
     frmMain window;
     window.show();
     warmUpFonts(window);
