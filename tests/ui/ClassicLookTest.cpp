@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassicStyle.h"
+#include "LoadOnDrawIcon.h"
 #include "MainControls.h"
 #include "MainState.h"
 #include "MainWindowFixture.h"
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QtTest>
 
 using velmora::Switch;
@@ -468,6 +471,35 @@ private slots:
         } else {
             QVERIFY(at(5, 20) != at(6, 20));
         }
+    }
+
+    // A menu bar's arrow for menus that do not fit is the platform's own, read only once drawn.
+    void theMenuBarsOverflowArrowIsReadWhenDrawn() {
+        int made = 0;
+        const QIcon icon(new LoadOnDrawIcon([&made] {
+            ++made;
+            return QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        }));
+        QToolButton button;
+        button.setIcon(icon);
+        button.sizeHint();
+        const QIcon copy = icon;
+        QCOMPARE(made, 0);
+        QVERIFY(!copy.isNull());
+        const QImage drawn = copy.pixmap(16, 10).toImage();
+        copy.pixmap(8, 5);
+        QCOMPARE(made, 1);
+
+        QMenuBar bar;
+        auto* overflow = bar.findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(overflow);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        const QImage fusionArrow = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                       .pixmap(16, 10)
+                                       .toImage();
+        QVERIFY(!fusionArrow.isNull());
+        QCOMPARE(overflow->icon().pixmap(16, 10).toImage(), fusionArrow);
+        QCOMPARE(drawn, fusionArrow);
     }
 
     // Where a control takes the system's colours, the desktop's palette decides.

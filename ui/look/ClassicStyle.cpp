@@ -2,7 +2,9 @@
 #include "ClassicStyle.h"
 
 #include "ClassicPainting.h"
+#include "LoadOnDrawIcon.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -313,4 +315,15 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    // Every menu bar is given this arrow when it is built, for the button it shows only when
+    // its menus do not fit. Reading the arrow's pictures loads each image format plugin,
+    // which costs more than laying out the whole main window: it is read once drawn.
+    if (icon == SP_ToolBarHorizontalExtensionButton && widget)
+        return QIcon(
+            new LoadOnDrawIcon([icon] { return QApplication::style()->standardIcon(icon); }));
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
