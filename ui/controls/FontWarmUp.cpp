@@ -30,10 +30,10 @@ void warmUpFonts(const QWidget& window) {
         if (widget->window() != &window || !widget->isVisible())
             continue;
         const QFontMetrics metrics(widget->font());
-        const QString caption = captionOf(*widget);
-        if (caption.isEmpty())
-            metrics.height();
-        else
-            metrics.horizontalAdvance(caption);
+        metrics.height();
+        // Letter by letter: the advances are what is slow to load, and the paint shapes the
+        // whole caption again anyway.
+        for (const QChar character : captionOf(*widget))
+            metrics.horizontalAdvance(character);
     }
 }
