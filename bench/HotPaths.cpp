@@ -5,6 +5,7 @@
 // QT_QPA_PLATFORM says otherwise.
 
 #include "Artwork.h"
+#include "ArtworkDrawing.h"
 #include "BuyGecko.h"
 #include "DialogWindow.h"
 #include "EmblemDrawing.h"
@@ -234,6 +235,21 @@ void benchProgramIcon(benchmark::State& run) {
         benchmark::DoNotOptimize(programIcon());
 }
 BENCHMARK(benchProgramIcon)->Unit(benchmark::kMicrosecond);
+
+// What the build does once for the two pictures above.
+void benchDrawTradePicture(benchmark::State& run) {
+    for (auto _ : run)
+        benchmark::DoNotOptimize(drawTradePicture());
+}
+BENCHMARK(benchDrawTradePicture)->Unit(benchmark::kMicrosecond);
+
+void benchDrawIconCharts(benchmark::State& run) {
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(drawChart(32));
+        benchmark::DoNotOptimize(drawChart(16));
+    }
+}
+BENCHMARK(benchDrawIconCharts)->Unit(benchmark::kMicrosecond);
 
 // Counts the paint events of one window's widgets, to show that the repaint is timed.
 class PaintCounter : public QObject {

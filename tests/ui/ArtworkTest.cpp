@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
 
+#include "ArtworkDrawing.h"
 #include "EmblemDrawing.h"
 #include "LayoutUnits.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
 
-// The emblem the windows show comes from the build; it must be the one the code draws.
+// The pictures the windows show come from the build; they must be the ones the code draws.
 class ArtworkTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +21,30 @@ private slots:
             emblemPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(shown.size(), size);
         QCOMPARE(shown, drawEmblem(size));
+    }
+
+    // Each made into a pixmap as the program made it before the build drew it.
+    void shownPictureIsTheDrawnOne_data() {
+        QTest::addColumn<QPixmap>("shown");
+        QTest::addColumn<QImage>("drawn");
+        const QIcon icon = programIcon();
+        QTest::newRow("trade picture") << tradePicture() << drawTradePicture();
+        for (int side : {32, 16}) {
+            const QSize size(side, side);
+            QVERIFY(icon.availableSizes().contains(size));
+            QTest::addRow("icon at %d", side) << icon.pixmap(size, 1.0) << drawChart(side);
+        }
+    }
+
+    void shownPictureIsTheDrawnOne() {
+        QFETCH(QPixmap, shown);
+        QFETCH(QImage, drawn);
+        QCOMPARE(shown.devicePixelRatio(), 1.0);
+        QCOMPARE(shown.toImage(), QPixmap::fromImage(drawn).toImage());
+    }
+
+    void iconHasItsTwoSizesOnly() {
+        QCOMPARE(programIcon().availableSizes(), (QList<QSize>{{32, 32}, {16, 16}}));
     }
 
     void emblemIsCrimsonOnTransparent() {

@@ -1,58 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
 
+#include "ArtworkPixels.h"
 #include "EmblemDrawing.h"
-#include "EmblemPixels.h"
 #include "LayoutUnits.h"
 
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 namespace {
 
-void drawComputer(QPainter& painter, int left) {
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    painter.drawRect(left, 14, 28, 22);
-    painter.setBrush(QColor(0x00, 0x80, 0x80));
-    painter.drawRect(left + 3, 17, 22, 15);
-    painter.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    painter.drawRect(left + 10, 36, 8, 4);
-    painter.drawRect(left + 2, 40, 24, 7);
-}
-
-QImage drawChart(int size) {
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const double step = size / 4.0;
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
-    for (int i = 1; i < 4; ++i) {
-        painter.drawLine(QPointF(i * step, 0), QPointF(i * step, size));
-        painter.drawLine(QPointF(0, i * step), QPointF(size, i * step));
-    }
-    const double unit = size / 32.0;
-    const QPointF red[] = {{2, 26}, {9, 18}, {16, 21}, {23, 9}, {30, 5}};
-    const QPointF blue[] = {{2, 20}, {9, 24}, {16, 12}, {23, 16}, {30, 22}};
-    for (const auto& [series, color] :
-         {std::pair{red, QColor(Qt::red)}, {blue, QColor(Qt::blue)}}) {
-        painter.setPen(QPen(color, size >= 32 ? 2 : 1));
-        for (int i = 0; i + 1 < 5; ++i)
-            painter.drawLine(series[i] * unit, series[i + 1] * unit);
-    }
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, size - 1, size - 1);
-    painter.end();
-
-    // The sixteen colours of the classic palette.
-    QList<QRgb> palette;
-    for (QRgb rgb :
-         {0x000000u, 0x800000u, 0x008000u, 0x808000u, 0x000080u, 0x800080u, 0x008080u, 0xC0C0C0u,
-          0x808080u, 0xFF0000u, 0x00FF00u, 0xFFFF00u, 0x0000FFu, 0xFF00FFu, 0x00FFFFu, 0xFFFFFFu})
-        palette.append(qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)));
-    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+QPixmap bakedPixmap(const BakedPicture& picture) {
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
+                                     picture.height, picture.width * 4, picture.format));
 }
 
 } // namespace
@@ -61,44 +22,18 @@ QImage drawChart(int size) {
 // logical 96 DPI always does on X11; any other size is drawn anew.
 QPixmap emblemPicture() {
     const QSize size = layoutSize(2796, 2806);
-    if (size == QSize(kEmblemWidth, kEmblemHeight))
-        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(kEmblemPixels),
-                                         kEmblemWidth, kEmblemHeight, kEmblemWidth * 4,
-                                         QImage::Format_ARGB32_Premultiplied));
+    if (size == QSize(kBakedEmblem.width, kBakedEmblem.height))
+        return bakedPixmap(kBakedEmblem);
     return QPixmap::fromImage(drawEmblem(size));
 }
 
 QPixmap tradePicture() {
-    QPixmap picture(100, 86);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawComputer(painter, 2);
-    drawComputer(painter, 70);
-
-    painter.setPen(QColor(0x00, 0x00, 0x80));
-    painter.setBrush(QColor(0x30, 0x60, 0xFF));
-    painter.drawEllipse(QPointF(50, 32), 17, 17);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QColor(0xC0, 0xE0, 0xFF));
-    painter.drawEllipse(QPointF(50, 32), 7, 17);
-    painter.drawLine(QPointF(33, 32), QPointF(67, 32));
-
-    painter.setPen(QPen(Qt::red, 3));
-    painter.drawLine(QPointF(84, 52), QPointF(84, 68));
-    painter.drawLine(QPointF(84, 68), QPointF(22, 68));
-    painter.drawLine(QPointF(16, 68), QPointF(16, 54));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::red);
-    const QPointF head[] = {{10, 60}, {16, 50}, {22, 60}};
-    painter.drawPolygon(head, 3);
-    painter.drawRect(QRectF(14.5, 60, 3, 9.5));
-    return picture;
+    return bakedPixmap(kBakedTradePicture);
 }
 
 QIcon programIcon() {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(drawChart(32)));
-    icon.addPixmap(QPixmap::fromImage(drawChart(16)));
+    icon.addPixmap(bakedPixmap(kBakedChart32));
+    icon.addPixmap(bakedPixmap(kBakedChart16));
     return icon;
 }
