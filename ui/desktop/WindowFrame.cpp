@@ -212,13 +212,17 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        applyWindowManagerHints();
-        if (frameRequested_)
-            placeFrameCentredBeforeMapping();
-        if (!frameSettled_) {
-            keepClientOnScreen();
-            if (window_->windowHandle())
-                window_->windowHandle()->installEventFilter(this);
+        // A spontaneous show is the window coming back from minimised, mapped already: its
+        // state is the window manager's then, and rewriting it could undo the restore.
+        if (!event->spontaneous()) {
+            applyWindowManagerHints();
+            if (frameRequested_)
+                placeFrameCentredBeforeMapping();
+            if (!frameSettled_) {
+                keepClientOnScreen();
+                if (window_->windowHandle())
+                    window_->windowHandle()->installEventFilter(this);
+            }
         }
         // Qt asks for the focus once the window is mapped. A window manager gives it to a
         // new window by itself; without one, nothing else would.
