@@ -24,6 +24,7 @@ xdotool mousemove 1023 767
 xsession_run "$velmora"
 main=$(wait_window "$title")
 poll frame_centred "$main" || true
+check_true "main window: its frame centred on the screen" frame_centred "$main"
 main_hex=$(printf '0x%x' "$main")
 
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=#]*[=#] *//p'; }

@@ -260,12 +260,15 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
 // if asked and brings it whole onto the screen. Without a window manager there is no frame:
 // the client area is the whole window, placed already.
 void WindowFrame::settleFrame() {
-    if (window_->windowHandle()->frameMargins().isNull())
+    const QMargins margins = window_->windowHandle()->frameMargins();
+    if (margins.isNull())
         return;
     frameSettled_ = true;
     window_->windowHandle()->removeEventFilter(this);
     const QRect screen = window_->screen()->geometry();
-    const QRect frame = window_->frameGeometry();
+    // From the window's own margins: the widget's frame geometry may still be the one of an
+    // earlier exposure, before the window manager had framed the window.
+    const QRect frame = window_->geometry().marginsAdded(margins);
     const QPoint wanted = centreFrame_ ? centredTopLeft(screen, frame.size()) : frame.topLeft();
     centreFrame_ = false;
     const QPoint frameTopLeft = onScreen(QRect(wanted, frame.size()), screen);
