@@ -321,7 +321,8 @@ QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
                                  const QWidget* widget) const {
     // Every menu bar is given this arrow when it is built, for the button it shows only when
     // its menus do not fit. Reading the arrow's pictures loads each image format plugin,
-    // which costs more than laying out the whole main window: it is read once drawn.
+    // which costs more than laying out the whole main window: it is read once drawn, by
+    // asking again for no widget in particular.
     if (icon == SP_ToolBarHorizontalExtensionButton && widget)
         return QIcon(
             new LoadOnDrawIcon([icon] { return QApplication::style()->standardIcon(icon); }));
