@@ -5,6 +5,18 @@
 #include <QLocale>
 #include <QtTest>
 
+namespace {
+
+QString plainSpaces(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Separator_Space)
+            c = u' ';
+    }
+    return text;
+}
+
+} // namespace
+
 // The business start of the main window, in the regional formats of each locale.
 class BusinessStartTest : public QObject {
     Q_OBJECT
@@ -28,14 +40,16 @@ private slots:
             return businessStartText(locale, QDateTime(date, QTime(hour, minute, second)));
         };
         const QString shown = shownAt(13, 5, 7);
-        const QString datePart = locale.toString(date, QLocale::ShortFormat) + ' ';
+        const QString datePart = plainSpaces(locale.toString(date, QLocale::ShortFormat)) + ' ';
         QVERIFY2(shown.startsWith(datePart), qPrintable(shown));
         const QString timePart = shown.mid(datePart.size());
         QVERIFY2(!timePart.trimmed().isEmpty(), qPrintable(shown));
         QVERIFY2(shownAt(14, 5, 7) != shown, qPrintable(shown));
         QVERIFY2(shownAt(13, 6, 7) != shown, qPrintable(shown));
         QVERIFY2(shownAt(13, 5, 8) != shown, qPrintable(shown));
-        const QString longTime = locale.toString(QTime(13, 5, 7), QLocale::LongFormat);
+        for (const QChar c : shown)
+            QVERIFY2(c.category() != QChar::Separator_Space || c == u' ', qPrintable(shown));
+        const QString longTime = plainSpaces(locale.toString(QTime(13, 5, 7), QLocale::LongFormat));
         QVERIFY2(longTime.contains(timePart), qPrintable(timePart + " / " + longTime));
         QVERIFY2(timePart.size() < longTime.size(), qPrintable(timePart + " / " + longTime));
     }
@@ -49,6 +63,9 @@ private slots:
         QTest::newRow("Yoruba, five past one") << "yo" << QTime(13, 5, 0) << "22/12/2026 13:05:00";
         QTest::newRow("English (United States)")
             << "en_US" << QTime(13, 5, 7) << "12/22/26 1:05:07 PM";
+        // Qt 6.8's locale data writes a narrow no-break space before "PM".
+        QTest::newRow("English (United States), morning")
+            << "en_US" << QTime(9, 0, 0) << "12/22/26 9:00:00 AM";
     }
 
     void businessStartForTheLocalesOfTheReport() {

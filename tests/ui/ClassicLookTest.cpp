@@ -244,7 +244,7 @@ private slots:
                 fixture.state().setSwitch(s, true);
         QWidget* host = fixture.openForm(form);
         QVERIFY(host);
-        QApplication::setActiveWindow(host);
+        QVERIFY(velmora::testing::activate(host));
         QVERIFY(QTest::qWaitForWindowActive(host));
         host->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
         auto* pushButton = host->findChild<QPushButton*>(button);
@@ -304,7 +304,7 @@ private slots:
         fixture.state().setSwitch(Switch::BuyButton, true);
         QWidget* host = fixture.openForm(form);
         QVERIFY(host);
-        QApplication::setActiveWindow(host);
+        QVERIFY(velmora::testing::activate(host));
         QVERIFY(QTest::qWaitForWindowActive(host));
         auto* pushButton = host->findChild<QPushButton*>(button);
         pushButton->setFocus(Qt::TabFocusReason);
@@ -400,7 +400,7 @@ private slots:
         file->setActiveAction(exit);
         const QImage image = file->grab().toImage();
         file->hide();
-        QApplication::setActiveWindow(&fixture.window());
+        QVERIFY(velmora::testing::activate(&fixture.window()));
         COMPARE_EDGES(image, 0, kLightGrey, kLightGrey, kBlack, kBlack);
         COMPARE_EDGES(image, 1, kWhite, kWhite, kGrey, kGrey);
 

@@ -30,8 +30,7 @@ private:
         QWidget* dialog = fixture.openForm(name);
         if (!dialog)
             return nullptr;
-        QApplication::setActiveWindow(dialog);
-        if (!QTest::qWaitForWindowActive(dialog))
+        if (!velmora::testing::activate(dialog))
             return nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             connect(button, &QPushButton::clicked, this,

@@ -26,8 +26,7 @@ void MainWindowFixture::stop() {
 
 void MainWindowFixture::showActive() {
     window_->show();
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(activate(window_.get()));
 }
 
 MainState& MainWindowFixture::state() {

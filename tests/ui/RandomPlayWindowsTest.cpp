@@ -55,12 +55,12 @@ private:
     void randomAction(frmMain& window) {
         const QList<QWidget*> open = openWindows();
         QWidget* target = open.at(pick(static_cast<int>(open.size())));
-        QApplication::setActiveWindow(target);
+        QVERIFY(velmora::testing::activate(target));
         switch (pick(8)) {
         case 0: { // a function key on the main window
             const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
                                     Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
-            QApplication::setActiveWindow(&window);
+            QVERIFY(velmora::testing::activate(&window));
             QTest::keyClick(&window, keys[pick(6)]);
             break;
         }
@@ -103,7 +103,7 @@ private:
             break;
         case 6: {
             const Qt::Key letters[] = {Qt::Key_B, Qt::Key_S, Qt::Key_E};
-            QApplication::setActiveWindow(&window);
+            QVERIFY(velmora::testing::activate(&window));
             QTest::keyClick(&window, letters[pick(3)], Qt::AltModifier);
             break;
         }

@@ -107,7 +107,7 @@ private slots:
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->property("text").toString(), caption.section('=', 1));
         }
-        QApplication::setActiveWindow(window);
+        QVERIFY(velmora::testing::activate(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList order{window->focusWidget()->objectName()};
         for (int i = 0; i < 3; ++i) {
@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, key);
         fixture.window().show();
         QWidget* dialog = open(button, dialogName);
-        QApplication::setActiveWindow(dialog);
+        QVERIFY(velmora::testing::activate(dialog));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         type(dialog, "x");
         auto* focused = dialog->findChild<QWidget*>(focus);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,13 @@ namespace velmora::testing {
 // The main window's title as designed, written here apart from the program's own constant,
 // so that a wrong constant fails the tests.
 inline const QString kDesignTitle = QStringLiteral("Velmora Trial Version 1.0");
+
+// Makes a shown window the active one, as the window manager does for a click on it; the
+// offscreen platform leaves a closed pop-up menu active instead.
+inline bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 // Answers every message box the moment it is open, recording its title and text, so that
 // no test ever waits on a box.

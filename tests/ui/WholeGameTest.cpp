@@ -27,14 +27,14 @@ class WholeGameTest : public QObject {
     void newGame(const char* difficulty, float buyDraw, float sellDraw) {
         fixture.random().push(buyDraw);
         fixture.random().push(sellDraw);
-        QApplication::setActiveWindow(&fixture.window());
+        QVERIFY(velmora::testing::activate(&fixture.window()));
         QTest::keyClick(&fixture.window(), Qt::Key_F2);
         QWidget* dialog = visibleWindow("frmNgame");
         QVERIFY(dialog);
         dialog->findChild<QRadioButton*>(difficulty)->click();
         QTest::keyClick(dialog, Qt::Key_Return);
         velmora::testing::settle();
-        QApplication::setActiveWindow(&fixture.window());
+        QVERIFY(velmora::testing::activate(&fixture.window()));
     }
     void trade(Switch command, const char* dialogName, const char* quantity) {
         QVERIFY2(fixture.button(command)->isEnabled(), dialogName);
@@ -51,6 +51,7 @@ class WholeGameTest : public QObject {
         fixture.random().push(0.0f);             // buy value 1
         fixture.random().push(kLargestBelowOne); // sell value 20
         fixture.random().push(0.0f);             // one gecko lost
+        QVERIFY(velmora::testing::activate(&fixture.window()));
         QTest::keyClick(&fixture.window(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(!fixture.button(Switch::EndTurnButton)->isEnabled());
     }

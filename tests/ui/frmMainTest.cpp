@@ -174,11 +174,11 @@ private slots:
         frmMain* window = &fixture.window();
         QTest::keyClick(window, Qt::Key_F2);
         QVERIFY(visibleWindow("frmNgame"));
-        QApplication::setActiveWindow(window);
+        QVERIFY(velmora::testing::activate(window));
         QTest::keyClick(window, Qt::Key_F1);
         QVERIFY(visibleWindow("frmHtp"));
 
-        QApplication::setActiveWindow(window);
+        QVERIFY(velmora::testing::activate(window));
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (const char* name : {"mnuOgame", "mnuSgame", "mnuSpeed", "mnuBclass"})
             spies << std::make_shared<QSignalSpy>(fixture.action(name), &QAction::triggered);

@@ -107,7 +107,7 @@ private slots:
         text += 'z';
         QWidget* dialog = open();
         dialog->show();
-        QApplication::setActiveWindow(dialog);
+        QVERIFY(velmora::testing::activate(dialog));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         auto* edit = dialog->findChild<QLineEdit*>(box);
         edit->setFocus();
@@ -150,7 +150,7 @@ private slots:
     void focusMovesThroughTheDifficultyGroupAsOneStop() {
         QWidget* dialog = open();
         dialog->show();
-        QApplication::setActiveWindow(dialog);
+        QVERIFY(velmora::testing::activate(dialog));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 6; ++i) {

@@ -31,6 +31,13 @@ QString timeFormatWithSeconds(const QLocale& locale) {
 } // namespace
 
 QString businessStartText(const QLocale& locale, const QDateTime& moment) {
-    return locale.toString(moment.date(), QLocale::ShortFormat) + ' ' +
-           locale.toString(moment.time(), timeFormatWithSeconds(locale));
+    QString text = locale.toString(moment.date(), QLocale::ShortFormat) + ' ' +
+                   locale.toString(moment.time(), timeFormatWithSeconds(locale));
+    // Newer locale data puts narrow or no-break spaces before "PM" and in some dates; the
+    // design's fonts draw no such glyph on every release, and one line never breaks anyway.
+    for (QChar& c : text) {
+        if (c.category() == QChar::Separator_Space)
+            c = u' ';
+    }
+    return text;
 }
