@@ -119,7 +119,7 @@ check "depends on the fonts the captions are measured in" fonts-liberation \
 # Computed by dpkg-shlibdeps from the program's own libraries, with versions; from Debian 13
 # on, Qt's libraries carry the 64-bit time suffix in their package names.
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    check "depends on $library" 1 "$(grep -cE "^$library(t64)? \(>=" <<<"$depends" || true)"
+    check "depends on $library" 1 "$(grep -cE "^${library//+/\\+}(t64)? \(>=" <<<"$depends" || true)"
 done
 
 id=io.github.velmora.velmora
