@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainState.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace velmora {
@@ -15,15 +18,31 @@ std::size_t indexOf(Switch commandSwitch) {
 
 } // namespace
 
-// The six numbers start at "0", the profile and the business start empty (enum order).
-MainState::MainState() : texts_{"0", "0", "0", "0", "0", "0", "", "", "", ""} {
-    // As the controls were designed; the main window's load step switches the rest off.
-    switches_[indexOf(Switch::BuyButton)] = false;
-    switches_[indexOf(Switch::BuyMenuItem)] = true;
-    switches_[indexOf(Switch::SellButton)] = false;
-    switches_[indexOf(Switch::SellMenuItem)] = true;
-    switches_[indexOf(Switch::EndTurnButton)] = true;
-    switches_[indexOf(Switch::EndTurnMenuItem)] = true;
+MainState::MainState() {
+    for (Field field : kAllFields)
+        texts_[indexOf(field)] = initialText(field);
+    for (Switch commandSwitch : kAllSwitches)
+        switches_[indexOf(commandSwitch)] = std::strcmp(designedState(commandSwitch), "on") == 0;
+}
+
+MainState::MainState(const MainState& other)
+    : texts_(other.texts_), switches_(other.switches_), lastDraws_(other.lastDraws_) {}
+
+MainState& MainState::operator=(const MainState& other) {
+    texts_ = other.texts_;
+    switches_ = other.switches_;
+    lastDraws_ = other.lastDraws_;
+    return *this;
+}
+
+MainState::~MainState() {
+    if (observers_.empty())
+        return;
+    std::fprintf(stderr,
+                 "velmora: the game state is destroyed while %zu observer(s) still watch it: "
+                 "whatever owns them must be destroyed first\n",
+                 observers_.size());
+    std::abort();
 }
 
 const std::string& MainState::text(Field field) const {

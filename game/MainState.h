@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Enumeration.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,7 +27,28 @@ enum class Field {
     Email,
     BusinessStart,
 };
-inline constexpr std::size_t kFieldCount = 10;
+
+// The text a field holds before the first new game, by field; the count of fields follows.
+constexpr const char* initialText(Field field) {
+    switch (field) {
+    case Field::Money:
+    case Field::Stock:
+    case Field::Outgoing:
+    case Field::BuyValue:
+    case Field::SellValue:
+    case Field::Profit:
+        return "0";
+    case Field::Corporation:
+    case Field::Boss:
+    case Field::Email:
+    case Field::BusinessStart:
+        return "";
+    }
+    return nullptr; // no such field
+}
+
+inline constexpr std::size_t kFieldCount = enumCount<Field>(initialText);
+inline constexpr auto kAllFields = allValues<Field, kFieldCount>();
 
 // The command switches: the enabled state of each command's button and menu item.
 enum class Switch {
@@ -35,10 +59,25 @@ enum class Switch {
     EndTurnButton,
     EndTurnMenuItem,
 };
-inline constexpr std::size_t kSwitchCount = 6;
-inline constexpr std::array<Switch, kSwitchCount> kAllSwitches{
-    Switch::BuyButton,    Switch::BuyMenuItem,   Switch::SellButton,
-    Switch::SellMenuItem, Switch::EndTurnButton, Switch::EndTurnMenuItem};
+
+// Whether a switch is on as its control was designed, by switch ("on" or "off"); the main
+// window's load step switches the rest off.
+constexpr const char* designedState(Switch commandSwitch) {
+    switch (commandSwitch) {
+    case Switch::BuyMenuItem:
+    case Switch::SellMenuItem:
+    case Switch::EndTurnButton:
+    case Switch::EndTurnMenuItem:
+        return "on";
+    case Switch::BuyButton:
+    case Switch::SellButton:
+        return "off";
+    }
+    return nullptr; // no such switch
+}
+
+inline constexpr std::size_t kSwitchCount = enumCount<Switch>(designedState);
+inline constexpr auto kAllSwitches = allValues<Switch, kSwitchCount>();
 
 // The three commands, each run by a button and a menu item.
 enum class Command { Buy, Sell, EndTurn };
@@ -89,6 +128,12 @@ public:
     };
 
     MainState();
+    // Every observer must be gone by then: one still subscribed belongs to something that
+    // outlives the state, and the program stops here, saying so, rather than later.
+    ~MainState();
+    // A copy holds the same game and is watched by no one.
+    MainState(const MainState& other);
+    MainState& operator=(const MainState& other);
 
     const std::string& text(Field field) const;
     void setText(Field field, std::string text);

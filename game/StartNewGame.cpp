@@ -15,12 +15,7 @@ void StartNewGame(MainState& state, RandomSource& random, const std::string& cor
     state.setText(Field::Stock, "0");
     state.setText(Field::Outgoing, "0");
 
-    if (difficulty == Difficulty::Easy)
-        state.setText(Field::Money, "1000");
-    if (difficulty == Difficulty::Medium)
-        state.setText(Field::Money, "700");
-    if (difficulty == Difficulty::Hard)
-        state.setText(Field::Money, "500");
+    state.setText(Field::Money, startingMoney(difficulty));
 
     // Not in pairs: the switches are written in this order.
     state.setSwitch(Switch::BuyButton, true);

@@ -24,6 +24,41 @@ TEST(MainState, StartsWithTheDesignedTextsAndSwitches) {
     EXPECT_EQ(state.lastDraws().loss, 0);
 }
 
+// The counts follow the enumerations: every value up to the last one counted, none after.
+TEST(MainState, CountsEveryFieldAndSwitchOfTheEnumerations) {
+    EXPECT_EQ(kFieldCount, 10u);
+    EXPECT_EQ(kAllFields.back(), Field::BusinessStart);
+    EXPECT_EQ(kSwitchCount, 6u);
+    EXPECT_EQ(kAllSwitches.back(), Switch::EndTurnMenuItem);
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        EXPECT_EQ(kAllFields[i], static_cast<Field>(i));
+}
+
+TEST(MainState, ACopyHoldsTheSameGameAndIsWatchedByNoOne) {
+    MainState state;
+    int seen = 0;
+    const auto subscription = state.observe({[&](Field, const std::string&) { ++seen; }});
+    state.setText(Field::Money, "12");
+    MainState copy = state;
+    copy.setText(Field::Money, "13");
+    EXPECT_EQ(copy.text(Field::Money), "13");
+    EXPECT_EQ(state.text(Field::Money), "12");
+    EXPECT_EQ(seen, 1);
+}
+
+// An observer that outlives its state is a fault of teardown order: the program stops at
+// once and says so, instead of writing into freed memory later.
+TEST(MainStateDeathTest, StopsWithItsCauseWhenDestroyedWhileObserved) {
+    EXPECT_DEATH(
+        {
+            auto* state = new MainState;
+            static MainState::Subscription outliving;
+            outliving = state->observe({});
+            delete state;
+        },
+        "destroyed while 1 observer\\(s\\) still watch it");
+}
+
 TEST(MainState, KeepsTextsExactlyAsWritten) {
     MainState state;
     state.setText(Field::Money, "  12abc ");

@@ -82,12 +82,9 @@ private:
         const float sell = draw();
         random_.push(buy);
         random_.push(sell);
-        const auto difficulty = static_cast<Difficulty>(pick(3));
+        const auto difficulty = static_cast<Difficulty>(pick(static_cast<int>(kDifficultyCount)));
         StartNewGame(state_, random_, "c", "b", "e", difficulty);
-        model_ = {difficulty == Difficulty::Easy     ? 1000
-                  : difficulty == Difficulty::Medium ? 700
-                                                     : 500,
-                  0, 0};
+        model_ = {model::designedStartingMoney(difficulty), 0, 0};
         buyValue_ = static_cast<int>(std::floor(buy * 20.0 + 1));
         sellValue_ = static_cast<int>(std::floor(sell * 20.0 + 1));
         switches_ = {true, true, false, false, false, false};

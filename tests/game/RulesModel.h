@@ -4,6 +4,8 @@
 // A deliberately plain model of the trading rules, written apart from the game code so
 // that the tests compare two independent readings of the rules.
 
+#include "StartNewGame.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,20 @@
 #include <string>
 
 namespace velmora::model {
+
+// The money each difficulty starts with, as designed; a difficulty added to the game without
+// its designed money here stops the tests' build.
+inline int designedStartingMoney(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return 1000;
+    case Difficulty::Medium:
+        return 700;
+    case Difficulty::Hard:
+        return 500;
+    }
+    return -1;
+}
 
 inline std::optional<double> parse(const std::string& text) {
     static const std::regex number(R"(^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))[ \t]*$)");

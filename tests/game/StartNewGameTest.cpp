@@ -2,6 +2,7 @@
 #include "StartNewGame.h"
 
 #include "MainState.h"
+#include "RulesModel.h"
 #include "ScriptedRandom.h"
 #include "StateRecorder.h"
 
@@ -15,13 +16,14 @@ using testing::Switches;
 using testing::switchesOf;
 
 TEST(StartNewGame, SetsMoneyByDifficulty) {
-    const std::pair<Difficulty, const char*> cases[] = {
-        {Difficulty::Easy, "1000"}, {Difficulty::Medium, "700"}, {Difficulty::Hard, "500"}};
-    for (const auto& [difficulty, money] : cases) {
+    ASSERT_GE(kDifficultyCount, 3u) << "the design's three at least";
+    for (Difficulty difficulty : kAllDifficulties) {
+        SCOPED_TRACE(static_cast<int>(difficulty));
         MainState state;
         ScriptedRandom random({0.0f, 0.0f});
         StartNewGame(state, random, "c", "b", "e", difficulty);
-        EXPECT_EQ(state.text(Field::Money), money);
+        EXPECT_EQ(state.text(Field::Money),
+                  std::to_string(model::designedStartingMoney(difficulty)));
     }
 }
 

@@ -133,11 +133,12 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     })->centreFrameOnScreen();
 }
 
-// The trade dialogs watch the state, a member gone before QWidget deletes the children.
+// The windows it opened may watch the state, a member gone before QWidget deletes the
+// children: every window it owns goes first, whatever the window.
 frmMain::~frmMain() {
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{newGame_, buyGecko_, sellGecko_, howToPlay_, about_})
-        delete window;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            delete child;
 }
 
 void frmMain::buildControls(QWidget* client) {

@@ -14,6 +14,27 @@
 
 namespace {
 
+using velmora::Difficulty;
+
+struct DifficultyOption {
+    const char* name;
+    const char* caption;
+    int top;
+};
+
+// The option of each difficulty, as the form places it.
+constexpr DifficultyOption optionOf(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return {"optEasy", "Easy ($1000)", 1800};
+    case Difficulty::Medium:
+        return {"optMedium", "Normal ($700)", 2040};
+    case Difficulty::Hard:
+        return {"optHard", "Hard ($500)", 2280};
+    }
+    return {};
+}
+
 void colour(QWidget* control) {
     setBackground(control, DesignColor::kGrey);
     setForeground(control, DesignColor::kLightGrey);
@@ -36,11 +57,18 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
         makeTextBox(frame, "txtEmail", "dorvan.kale@velmora.example", {1560, 1080, 3135, 285});
     txtBossname = makeTextBox(frame, "txtBossname", "Dorvan Kale", {1560, 720, 3135, 285});
     txtCorpname = makeTextBox(frame, "txtCorpname", "Velmora Inc.", {1560, 360, 3135, 285});
-    optHard = makeOption(frame, "optHard", "Hard ($500)", {840, 2280, 2295, 255});
-    optMedium = makeOption(frame, "optMedium", "Normal ($700)", {840, 2040, 2295, 255});
-    optEasy = makeOption(frame, "optEasy", "Easy ($1000)", {840, 1800, 2295, 255});
-    optEasy->setChecked(true);
-    for (QRadioButton* option : {optHard, optMedium, optEasy}) {
+    // Made hardest first, as the form stacks them.
+    QList<QWidget*> optionWidgets;
+    for (auto d = velmora::kAllDifficulties.rbegin(); d != velmora::kAllDifficulties.rend(); ++d) {
+        const DifficultyOption option = optionOf(*d);
+        QRadioButton* button =
+            makeOption(frame, option.name, option.caption, {840, option.top, 2295, 255});
+        options_[static_cast<std::size_t>(*d)] = button;
+        optionWidgets << button;
+    }
+    QRadioButton* easiest = options_.front();
+    easiest->setChecked(true);
+    for (QRadioButton* option : options_) {
         colour(option);
         // The group is one tab stop, its selected option; the arrow keys move within it.
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -51,7 +79,7 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
     // A screen reader names the options' group by the difficulty, not by the frame. The
     // group stands where the options stood among their siblings: the caption below is
     // drawn over the top of the first option's focus frame, as before.
-    makeOptionGroup(frame, "Difficulty", {optHard, optMedium, optEasy});
+    makeOptionGroup(frame, "Difficulty", optionWidgets);
     colour(makeLabel(frame, "Label2", "Difficulty:", {240, 1440, 1575, 375}));
     const std::pair<QLabel*, QLineEdit*> prompts[] = {
         {makeLabel(frame, "Label8", "Corporation Name:", {120, 360, 1455, 375}), txtCorpname},
@@ -70,14 +98,14 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
     setForeground(heading, DesignColor::kLightGrey);
     heading->setFont(designFont("MS Sans Serif", 9.75, true));
 
-    setTabOrder(optEasy, optMedium);
-    setTabOrder(optMedium, optHard);
-    setTabOrder(optHard, ok);
+    for (std::size_t i = 0; i + 1 < options_.size(); ++i)
+        setTabOrder(options_[i], options_[i + 1]);
+    setTabOrder(options_.back(), ok);
     setTabOrder(ok, cancel);
     setTabOrder(cancel, txtCorpname);
     setTabOrder(txtCorpname, txtBossname);
     setTabOrder(txtBossname, txtEmail);
-    optEasy->setFocus();
+    easiest->setFocus();
 
     setDefaultAndCancel(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &frmNgame::onOkClicked);
@@ -87,10 +115,10 @@ frmNgame::frmNgame(velmora::MainState& state, velmora::RandomSource& random, QWi
 }
 
 void frmNgame::onOkClicked() {
-    using velmora::Difficulty;
-    const Difficulty difficulty = optHard->isChecked()     ? Difficulty::Hard
-                                  : optMedium->isChecked() ? Difficulty::Medium
-                                                           : Difficulty::Easy;
+    Difficulty difficulty = Difficulty::Easy;
+    for (Difficulty d : velmora::kAllDifficulties)
+        if (options_[static_cast<std::size_t>(d)]->isChecked())
+            difficulty = d;
     velmora::StartNewGame(state_, random_, txtCorpname->text().toStdString(),
                           txtBossname->text().toStdString(), txtEmail->text().toStdString(),
                           difficulty);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "DialogWindow.h"
+#include "StartNewGame.h"
+
+#include <array>
 
 class QLineEdit;
 class QRadioButton;
@@ -25,7 +28,6 @@ private:
     QLineEdit* txtCorpname;
     QLineEdit* txtBossname;
     QLineEdit* txtEmail;
-    QRadioButton* optEasy;
-    QRadioButton* optMedium;
-    QRadioButton* optHard;
+    // By difficulty.
+    std::array<QRadioButton*, velmora::kDifficultyCount> options_{};
 };
