@@ -33,23 +33,17 @@ check "main window on the task bar" "" "$(net_wm_state "$main" | grep -o SKIP_TA
 check "main window asks for no functions, border and title only" "0x3, 0x0, 0xa, 0x0, 0x0" \
     "$(motif_hints "$main")"
 
-# Each window: how it is opened, its title and its client area (x y width height).
-declare -A place=(
-    ["New Game..."]="236 194 342 243"
-    ["Buy Gecko..."]="292 150 173 100"
-    ["Sell Gecko..."]="247 150 214 108"
-    ["How to play..."]="220 122 354 306"
-    ["Maklumat $title"]="214 155 382 330"
-)
+# Each window's client area (x y width height), by title, as tests/forms.table has it.
+source "$here/forms.sh"
 check_window() { # TITLE: place, no task-bar entry, no functions, cannot be moved; sets id
     id=$(wait_window "$1")
-    check "$1 client area" "${place[$1]}" "$(client_geometry "$id")"
+    check "$1 client area" "${form_place[$1]}" "$(client_geometry "$id")"
     check "$1 off the task bar" SKIP_TASKBAR "$(net_wm_state "$id" | grep -o SKIP_TASKBAR || true)"
     check "$1 asks for no functions" "0x3, 0x0, 0xa, 0x0, 0x0" "$(motif_hints "$id")"
     xdotool windowmove "$id" 5 5
-    at_place() { [ "$(client_geometry "$2")" = "${place[$1]}" ]; }
+    at_place() { [ "$(client_geometry "$2")" = "${form_place[$1]}" ]; }
     wait_undone "$1 back in its place" at_place "$1" "$id" || true
-    check "$1 put back after a move request" "${place[$1]}" "$(client_geometry "$id")"
+    check "$1 put back after a move request" "${form_place[$1]}" "$(client_geometry "$id")"
 }
 
 # The gradient behind each game dialog, read in a pixel column clear of every control:

@@ -62,10 +62,7 @@ private:
 
     // Opens one of the program's windows during a game with some geckos and money.
     QWidget* open(const QString& which) {
-        const std::map<QString, QString> forms{
-            {"main window", "frmMain"},  {"New Game", "frmNgame"},  {"Buy Gecko", "frmBgecko"},
-            {"Sell Gecko", "frmSgecko"}, {"How to play", "frmHtp"}, {"About", "frmAbout"}};
-        return fixture.openForm(forms.at(which));
+        return fixture.openForm(velmora::testing::formRow(which).form);
     }
 
 private slots:
@@ -84,9 +81,8 @@ private slots:
 
     void everyControlAPlayerReachesHasAName_data() {
         QTest::addColumn<QString>("which");
-        for (const char* which :
-             {"main window", "New Game", "Buy Gecko", "Sell Gecko", "How to play", "About"})
-            QTest::newRow(which) << QString(which);
+        for (const velmora::testing::FormRow& row : velmora::testing::formTable())
+            QTest::newRow(qPrintable(row.name)) << row.name;
     }
     void everyControlAPlayerReachesHasAName() {
         QFETCH(QString, which);

@@ -55,9 +55,8 @@ private slots:
     // The menus' pop-ups are windows of their own, in the application's font.
     void everyControlOfEveryFormDrawsInAnInstalledFamily_data() {
         QTest::addColumn<QString>("form");
-        for (const char* form :
-             {"frmMain", "frmNgame", "frmBgecko", "frmSgecko", "frmHtp", "frmAbout"})
-            QTest::newRow(form) << form;
+        for (const QString& form : velmora::testing::formNames(true))
+            QTest::newRow(qPrintable(form)) << form;
     }
     void everyControlOfEveryFormDrawsInAnInstalledFamily() {
         QFETCH(QString, form);

@@ -39,7 +39,7 @@ private slots:
         QWidget* rules = fixture.openForm("frmHtp");
         QVERIFY(rules);
         QCOMPARE(rules->windowTitle(), QString("How to play..."));
-        QCOMPARE(rules->geometry(), QRect(220, 122, 354, 306));
+        QCOMPARE(rules->geometry(), *velmora::testing::formRow("frmHtp").place);
         auto* text = rules->findChild<QPlainTextEdit*>("Text1");
         QCOMPARE(text->toPlainText(), QString(expected).replace("\r\n", "\n"));
         QCOMPARE(text->document()->blockCount(), 11); // the empty line after the last CR LF
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), velmora::testing::kDesignTitle);
         QCOMPARE(about->findChild<QLabel*>("Label2")->text(),
                  QString("A fair business in gecko meat industry(he he he)..."));
-        QCOMPARE(about->geometry(), QRect(214, 155, 382, 330));
+        QCOMPARE(about->geometry(), *velmora::testing::formRow("frmAbout").place);
         QCOMPARE(about->focusWidget()->objectName(), QString("cmdOK"));
 
         QCOMPARE(fixture.openForm("frmAbout"), about);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowFixture.h"
 
+#include "FormTable.h"
 #include "MainControls.h"
 #include "UiTestSupport.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QTest>
-#include <map>
 
 namespace velmora::testing {
 
@@ -56,13 +56,12 @@ QAction* MainWindowFixture::action(const char* name) {
 QWidget* MainWindowFixture::openForm(const QString& form) {
     if (form == "frmMain")
         return window_.get();
-    const std::map<QString, QAction*> items{{"frmNgame", action("mnuNgame")},
-                                            {"frmBgecko", menuItem(Switch::BuyMenuItem)},
-                                            {"frmSgecko", menuItem(Switch::SellMenuItem)},
-                                            {"frmHtp", action("mnuHtp")},
-                                            {"frmAbout", action("mnuAbout")}};
-    items.at(form)->trigger();
-    return visibleWindow(form);
+    const FormRow& row = formRow(form);
+    QAction* item = action(row.menuItem.toUtf8().constData());
+    if (!item)
+        qFatal("no menu item %s opens %s", qPrintable(row.menuItem), qPrintable(form));
+    item->trigger();
+    return visibleWindow(row.form);
 }
 
 void MainWindowFixture::setTurn(const char* money, const char* stock, const char* buyValue,

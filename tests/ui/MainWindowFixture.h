@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FormTable.h"
 #include "MainState.h"
 #include "ScriptedRandom.h"
 
@@ -38,8 +39,8 @@ public:
     QAction* menuItem(Switch commandSwitch);
     QAction* action(const char* name);
 
-    // Opens a form by its menu item, as a player would choose it, and returns it once it
-    // shows; null when it does not. "frmMain" is the main window itself.
+    // Opens a form by its menu item (tests/forms.table), as a player would choose it, and
+    // returns it once it shows; null when it does not. "frmMain" is the main window itself.
     QWidget* openForm(const QString& form);
 
     // Sets the texts of a turn in play: money, stock, buy value, sell value.

@@ -86,9 +86,10 @@ private slots:
         QTest::addColumn<int>("bottomBlue");
         // Each pixel row shows the band of the unit at its top edge: 2 * floor((15p + 1) / 2).
         // The bottom rows: New Game band 1815 (d = 1.05), Buy band 743 (2.38), Sell 803 (2.2).
-        QTest::newRow("New Game") << "frmNgame" << QSize(342, 243) << 1;
-        QTest::newRow("Buy Gecko") << "frmBgecko" << QSize(173, 100) << 2;
-        QTest::newRow("Sell Gecko") << "frmSgecko" << QSize(214, 108) << 2;
+        using velmora::testing::formRow;
+        QTest::newRow("New Game") << "frmNgame" << formRow("frmNgame").place->size() << 1;
+        QTest::newRow("Buy Gecko") << "frmBgecko" << formRow("frmBgecko").place->size() << 2;
+        QTest::newRow("Sell Gecko") << "frmSgecko" << formRow("frmSgecko").place->size() << 2;
     }
     void eachDialogShowsTheGradientOnItsSurface() {
         QFETCH(QString, name);

@@ -21,8 +21,6 @@ using velmora::testing::MessageBoxAnswerer;
 
 namespace {
 
-const char* const kForms[] = {"frmNgame", "frmBgecko", "frmSgecko", "frmHtp", "frmAbout"};
-
 // A generator that never runs dry, so that any number of ends of turn can be played.
 class EndlessRandom final : public velmora::RandomSource {
 public:
@@ -115,8 +113,8 @@ private:
     }
 
     void expectConsistent(frmMain& window) {
-        for (const char* form : kForms)
-            QVERIFY2(velmora::testing::topLevelCount(form) <= 1, form);
+        for (const QString& form : velmora::testing::formNames())
+            QVERIFY2(velmora::testing::topLevelCount(form) <= 1, qPrintable(form));
         for (const auto& [field, name] : MainControls::kFields)
             QCOMPARE(velmora::testing::mainCaption(window, name).toStdString(),
                      window.state().text(field));
@@ -147,19 +145,19 @@ private slots:
                 QFAIL(qPrintable(QString("after step %1").arg(step)));
         }
         // Every window was reached, several at once, and boxes were answered.
-        for (const char* form : kForms)
-            QVERIFY2(seen.contains(form), form);
+        for (const QString& form : velmora::testing::formNames())
+            QVERIFY2(seen.contains(form), qPrintable(form));
         QVERIFY(!answerer.texts.isEmpty());
 
         // Closing every dialog leaves no widget behind but the hidden How to play window.
-        for (const char* form : kForms)
+        for (const QString& form : velmora::testing::formNames())
             if (QWidget* open = velmora::testing::visibleWindow(form))
                 QTest::keyClick(open, Qt::Key_Escape);
         velmora::testing::settle();
         QVERIFY(static_cast<int>(QApplication::topLevelWidgets().size()) <= baseline + 1);
         window.reset();
         velmora::testing::settle();
-        for (const char* form : kForms)
+        for (const QString& form : velmora::testing::formNames())
             QCOMPARE(velmora::testing::topLevelCount(form), 0);
     }
 

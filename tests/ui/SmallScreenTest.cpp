@@ -28,11 +28,12 @@ void SmallScreenTest::eachWindowKeepsItsPlaceOrMovesTheLeastThatBringsItOnScreen
     QTest::addColumn<QRect>("place"); // the client area on the screen
     // Laid out at 800 x 600, where no window moves (the form tests check those places).
     // clang-format off
-    QTest::newRow("New Game fits where it is")      << "frmNgame" << QRect(236, 194, 342, 243);
-    QTest::newRow("How to play fits where it is")   << "frmHtp"   << QRect(220, 122, 354, 306);
+    using velmora::testing::formRow;
+    QTest::newRow("New Game fits where it is")      << "frmNgame" << *formRow("frmNgame").place;
+    QTest::newRow("How to play fits where it is")   << "frmHtp"   << *formRow("frmHtp").place;
     // The offscreen platform draws a frame of 2 pixels around a dialog. About, laid out at
     // (214, 155), has its frame's bottom edge at 155 + 330 + 2 = 487, 7 below the screen's.
-    QTest::newRow("About moves up by 7 pixels")     << "frmAbout" << QRect(214, 148, 382, 330);
+    QTest::newRow("About moves up by 7 pixels")     << "frmAbout" << formRow("frmAbout").place->translated(0, -7);
     // Centred, with no frame on this platform.
     QTest::newRow("the main window stays centred")  << "frmMain"  << QRect(108, 9, 424, 461);
     // clang-format on

@@ -45,7 +45,7 @@ private slots:
         QWidget* buy = open(Switch::BuyButton, "frmBgecko");
         QVERIFY(buy);
         QCOMPARE(buy->windowTitle(), QString("Buy Gecko..."));
-        QCOMPARE(buy->geometry(), QRect(292, 150, 173, 100));
+        QCOMPARE(buy->geometry(), *velmora::testing::formRow("frmBgecko").place);
         QCOMPARE(shown(buy, "lblMoney"), QString("700"));
         QCOMPARE(shown(buy, "lblGeckocost"), QString("6"));
         QCOMPARE(buy->focusWidget()->objectName(), QString("txtGecko"));
@@ -66,7 +66,7 @@ private slots:
         QWidget* sell = open(Switch::SellButton, "frmSgecko");
         QVERIFY(sell);
         QCOMPARE(sell->windowTitle(), QString("Sell Gecko..."));
-        QCOMPARE(sell->geometry(), QRect(247, 150, 214, 108));
+        QCOMPARE(sell->geometry(), *velmora::testing::formRow("frmSgecko").place);
         QCOMPARE(shown(sell, "lblMoney"), QString("700"));
         QCOMPARE(shown(sell, "lblGecko"), QString("12"));
         QCOMPARE(shown(sell, "lblGeckovalue"), QString("10"));

@@ -38,7 +38,7 @@ private slots:
         QWidget* dialog = open();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QString("New Game..."));
-        QCOMPARE(dialog->geometry(), QRect(236, 194, 342, 243));
+        QCOMPARE(dialog->geometry(), *velmora::testing::formRow("frmNgame").place);
         QCOMPARE(dialog->findChild<QLineEdit*>("txtCorpname")->text(), QString("Velmora Inc."));
         QCOMPARE(dialog->findChild<QLineEdit*>("txtBossname")->text(), QString("Dorvan Kale"));
         QVERIFY(dialog->findChild<QRadioButton*>("optEasy")->isChecked());
