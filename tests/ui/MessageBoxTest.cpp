@@ -90,6 +90,50 @@ private slots:
         }
     }
 
+    // OK has the focus when the box opens, so that Enter, keypad Enter and Space each press
+    // it; the keys go to the box's window as a keyboard's would, to whatever has the focus.
+    void itsKeysPressTheFocusedOk_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void itsKeysPressTheFocusedOk() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        fixture.showActive();
+        QString focused;
+        bool okHadFocus = false;
+        bool pressedOk = false;
+        bool stayedOpen = false;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (!focused.isNull()) { // the key did not close it: close it, so the test goes on
+                stayedOpen = true;
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            QWidget* focus = box->focusWidget();
+            okHadFocus = focus && focus == box->button(QMessageBox::Ok);
+            focused = focus ? focus->objectName() + ' ' + focus->metaObject()->className()
+                            : QString("nothing");
+            connect(box, &QMessageBox::buttonClicked, box, [&, box](QAbstractButton* button) {
+                pressedOk = button == box->button(QMessageBox::Ok);
+            });
+            QTest::keyClick(box->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        timer.start();
+        showMessageBox(&fixture.window(), "GAME OVER");
+        QVERIFY2(okHadFocus, qPrintable("OK has no focus; it is on " + focused));
+        QVERIFY2(!stayedOpen, "the key left the box open");
+        QVERIFY2(pressedOk, qPrintable("the key pressed no OK; the focus was on " + focused));
+    }
+
     // The box is owned by the window whose command raised it, and hands the focus back.
     void returnsTheFocusToItsWindow() {
         fixture.showActive();

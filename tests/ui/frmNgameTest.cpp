@@ -3,6 +3,8 @@
 
 #include "MainState.h"
 #include "MainWindowFixture.h"
+#include "RulesModel.h"
+#include "StartNewGame.h"
 #include "UiTestSupport.h"
 #include "frmMain.h"
 
@@ -76,6 +78,35 @@ private slots:
         QCOMPARE(fixture.caption(Field::Stock), QString("0"));
         QVERIFY(fixture.button(Switch::BuyButton)->isEnabled());
         QVERIFY(!fixture.button(Switch::SellButton)->isEnabled());
+    }
+
+    // One option for each difficulty of the game, each starting with the money its caption
+    // shows, and together the designed amounts.
+    void everyDifficultyHasAnOptionThatStartsWithTheMoneyItShows() {
+        QSet<int> designed;
+        for (velmora::Difficulty difficulty : velmora::kAllDifficulties)
+            designed << velmora::model::designedStartingMoney(difficulty);
+        QWidget* dialog = open();
+        QStringList names;
+        for (QRadioButton* option : dialog->findChildren<QRadioButton*>())
+            names << option->objectName();
+        QCOMPARE(names.size(), qsizetype(velmora::kDifficultyCount));
+        QSet<int> started;
+        for (const QString& name : names) {
+            if (!dialog)
+                dialog = open();
+            auto* option = dialog->findChild<QRadioButton*>(name);
+            const QRegularExpressionMatch shown =
+                QRegularExpression(R"(\(\$(\d+)\)$)").match(option->text());
+            QVERIFY2(shown.hasMatch(), qPrintable(option->text()));
+            option->click();
+            dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+            velmora::testing::settle();
+            QCOMPARE(fixture.caption(Field::Money), shown.captured(1));
+            started << shown.captured(1).toInt();
+            dialog = nullptr;
+        }
+        QCOMPARE(started, designed);
     }
 
     void acceptsAnEmptyProfile() {
