@@ -28,8 +28,8 @@ QList<FormRow> readFormTable() {
         FormRow row{cells[0], cells[1] == "-" ? QString() : cells[1], std::nullopt, cells[3],
                     QString(cells[4]).replace("{title}", kDesignTitle)};
         if (place.size() == 4)
-            row.place = QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(),
-                              place[3].toInt());
+            row.place =
+                QRect(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
         rows.append(row);
     }
     return rows;

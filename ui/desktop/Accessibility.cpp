@@ -25,7 +25,6 @@ constexpr const char* kCaption = "caption";
 constexpr const char* kDecoration = "decoration";
 constexpr const char* kTextBox = "textBox";
 constexpr const char* kOptionGroup = "optionGroup";
-constexpr const char* kNotice = "notice";
 constexpr const char* kPicture = "picture";
 
 QWidget* captionLabelOf(const QObject* field) {
@@ -148,19 +147,6 @@ protected:
     }
 };
 
-// What is said when it shows: Orca speaks a notification as it appears, whatever has
-// the focus, and nothing else that changes without the focus.
-class NoticeAccessible : public QAccessibleWidget {
-public:
-    explicit NoticeAccessible(QWidget* notice)
-        : QAccessibleWidget(notice, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? widget()->property(Announcer::kTextProperty).toString()
-                                      : QString();
-    }
-};
-
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
     const QByteArray kind = object->property(kKindProperty).toByteArray();
     if (kind.isEmpty())
@@ -180,8 +166,6 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
         return new HiddenAccessible(widget, QAccessible::StaticText, QString());
     if (kind == kOptionGroup)
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (kind == kNotice)
-        return new NoticeAccessible(widget);
     if (kind == kPicture)
         return new PictureAccessible(widget);
     return nullptr;
@@ -257,7 +241,7 @@ void showValue(QLabel* field, const QString& text) {
     field->setText(text);
     if (const QVariant report = field->property(kReportProperty); report.isValid())
         if (report.toInt() == int(Report::EveryWrite) || old != text)
-            Announcer::of(field->window())->written(field);
+            Announcer::of(field->window())->written(field, spokenValue(field));
     // AT-SPI's value is a number; a text field announces its change as text-changed.
     QAccessibleTextUpdateEvent event(field, 0, old, text);
     QAccessible::updateAccessibility(&event);
@@ -310,10 +294,6 @@ QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidg
 
 void announce(QWidget* window, const QString& text) {
     Announcer::of(window)->say(text);
-}
-
-void makeNotice(QWidget* notice) {
-    useOwnInterface(notice, kNotice);
 }
 
 void sayWhenRefused(QPushButton* button) {

@@ -46,8 +46,6 @@ QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidg
 
 // Says `text` through the screen reader at once, without moving the focus.
 void announce(QWidget* window, const QString& text);
-// Makes `notice` the notification that a screen reader speaks when it shows.
-void makeNotice(QWidget* notice);
 // While `button` is switched off, its access key says its caption and that it is
 // unavailable now, and does nothing else.
 void sayWhenRefused(QPushButton* button);

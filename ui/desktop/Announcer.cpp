@@ -1,11 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcer.h"
 
-#include "Accessibility.h"
-
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kNoticeProperty = "velmoraIsNotice";
+
+// What is said when it shows: Orca speaks a notification as it appears, whatever has
+// the focus, and nothing else that changes without the focus.
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->property(Announcer::kTextProperty).toString()
+                                      : QString();
+    }
+};
+
+QAccessibleInterface* createNoticeInterface(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->property(kNoticeProperty).toBool())
+        return nullptr;
+    return new NoticeAccessible(widget);
+}
+
+// Made the notification a screen reader speaks when it shows, before any interface of it.
+void makeNotice(QWidget* notice) {
+    static const bool installed = [] {
+        QAccessible::installFactory(createNoticeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    notice->setProperty(kNoticeProperty, true);
+    // An interface Qt made before would stay in use: drop it, so ours is made at the next query.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(notice);
+        existing && existing->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+} // namespace
 
 Announcer* Announcer::of(QWidget* window) {
     if (auto* found = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
@@ -40,9 +80,13 @@ void Announcer::watch(QLabel* field) {
     watched_.append(field);
 }
 
-void Announcer::written(QLabel* field) {
-    if (!pending_.contains(field))
-        pending_.append(field);
+void Announcer::written(QLabel* field, const QString& spoken) {
+    auto same = std::find_if(pending_.begin(), pending_.end(),
+                             [field](const auto& write) { return write.first == field; });
+    if (same == pending_.end())
+        pending_.append({field, spoken});
+    else
+        same->second = spoken;
     pendingTimer_.start();
 }
 
@@ -50,8 +94,9 @@ void Announcer::sayWritten() {
     pendingTimer_.stop();
     QStringList parts;
     for (const QPointer<QLabel>& field : watched_)
-        if (field && pending_.contains(field.data()))
-            parts << spokenValue(field);
+        for (const auto& [written, spoken] : pending_)
+            if (field && written == field.data())
+                parts << spoken;
     pending_.clear();
     if (!parts.isEmpty())
         say(parts.join(", ") + '.');

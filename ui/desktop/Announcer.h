@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 class QLabel;
 class QWidget;
+
+// Below the accessibility helpers (Accessibility.h), which say their fields through it: it
+// knows of no caption or field kind, only of the texts it is given.
 
 // What a window says to a screen reader without moving the focus. Orca 43 speaks an object
 // of the notification role when it shows, whatever has the focus, and nothing else that
@@ -27,9 +31,9 @@ public:
 
     // The value fields whose writes are said: once the command that wrote them is done, all
     // of them in one message, in the order they were watched, so that no message cuts off
-    // another.
+    // another. `spoken` is what the field's write says, its last write's if written again.
     void watch(QLabel* field);
-    void written(QLabel* field);
+    void written(QLabel* field, const QString& spoken);
     // Says at once what is waiting, as before a box takes the focus.
     void sayWritten();
 
@@ -44,6 +48,6 @@ private:
     QList<QWidget*> notices_;
     int nextNotice_ = 0;
     QList<QPointer<QLabel>> watched_;
-    QList<QLabel*> pending_;
+    QList<std::pair<QLabel*, QString>> pending_;
     QTimer pendingTimer_;
 };
