@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop's icon theme, one PNG file per size. The sizes the
 // main window carries are its very pictures, so that the desktop shows what the window shows;
-// the larger ones, for launchers and software centres, are the emblem drawn from its shapes at
-// each size, never a smaller picture scaled up. Usage: velmora-export-icon SIZE FILE...
+// the larger ones, for launchers and software centres, are the same line chart drawn at each
+// size, never a smaller picture scaled up. Usage: velmora-export-icon SIZE FILE...
 #include "Artwork.h"
-#include "EmblemDrawing.h"
+#include "ArtworkDrawing.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -23,7 +23,7 @@ QImage drawIcon(const QIcon& windowIcon, int side) {
     }
     if (side < 48)
         return {};
-    return drawEmblem(size).convertToFormat(QImage::Format_ARGB32);
+    return drawChart(side);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icon files the desktop shows: at the sizes the main window carries, pixel for pixel the
-// window's icon; at the larger sizes, the emblem drawn at that very size.
-#include "EmblemDrawing.h"
+// window's icon; at the larger sizes, the same line chart drawn at that very size.
+#include "ArtworkDrawing.h"
 #include "frmMain.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
 
 class IconFilesTest : public QObject {
     Q_OBJECT
@@ -14,8 +15,8 @@ class IconFilesTest : public QObject {
 private slots:
     void matchesTheWindow_data();
     void matchesTheWindow();
-    void largerSizesAreTheEmblemDrawnAtEachSize_data();
-    void largerSizesAreTheEmblemDrawnAtEachSize();
+    void largerSizesAreTheWindowsChartDrawnAtEachSize_data();
+    void largerSizesAreTheWindowsChartDrawnAtEachSize();
 };
 
 namespace {
@@ -46,20 +47,52 @@ void IconFilesTest::matchesTheWindow() {
     QCOMPARE(file.convertToFormat(QImage::Format_RGB32), drawn);
 }
 
-void IconFilesTest::largerSizesAreTheEmblemDrawnAtEachSize_data() {
+void IconFilesTest::largerSizesAreTheWindowsChartDrawnAtEachSize_data() {
     QTest::addColumn<int>("side");
     for (const int side : {48, 64, 128, 256})
         QTest::newRow(qPrintable(QString("%1x%1").arg(side))) << side;
 }
 
-void IconFilesTest::largerSizesAreTheEmblemDrawnAtEachSize() {
+namespace {
+
+// The nearest of the chart's colours: ground, frame, grid and the two series.
+QRgb chartColour(QRgb pixel) {
+    const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128),
+                            qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    const auto distance = [pixel](QRgb c) {
+        const int r = qRed(pixel) - qRed(c), g = qGreen(pixel) - qGreen(c),
+                  b = qBlue(pixel) - qBlue(c);
+        return r * r + g * g + b * b;
+    };
+    return *std::min_element(std::begin(colours), std::end(colours),
+                             [&](QRgb a, QRgb b) { return distance(a) < distance(b); });
+}
+
+} // namespace
+
+void IconFilesTest::largerSizesAreTheWindowsChartDrawnAtEachSize() {
     QFETCH(int, side);
     const QImage file = iconFile(side);
     QVERIFY2(!file.isNull(), "the build wrote no icon file of this size");
     QCOMPARE(file.size(), QSize(side, side));
-    QVERIFY2(file.hasAlphaChannel(), "the emblem stands on a transparent ground");
-    const QImage emblem = drawEmblem(QSize(side, side)).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(file.convertToFormat(QImage::Format_ARGB32), emblem);
+    QCOMPARE(file.convertToFormat(QImage::Format_RGB32),
+             drawChart(side).convertToFormat(QImage::Format_RGB32));
+
+    // The same picture as the window's 32-pixel icon: the middle of each of its pixels'
+    // places shows the same colour, but where a smooth or thicker line edge falls.
+    frmMain window;
+    const QImage small = window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    const double scale = side / 32.0;
+    int same = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            same += chartColour(file.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale))) ==
+                    chartColour(small.pixel(x, y));
+    QVERIFY2(same >= 32 * 32 * 8 / 10, qPrintable(QString("%1 of 1024 places alike").arg(same)));
+    // Drawn at its size: the frame as thick as the design's at 32 pixels, scaled.
+    const int frame = qRound(scale);
+    QCOMPARE(QColor(file.pixel(frame - 1, side / 2)), QColor(Qt::black));
+    QCOMPARE(QColor(file.pixel(frame, side / 3)), QColor(Qt::white));
 }
 
 QTEST_MAIN(IconFilesTest)

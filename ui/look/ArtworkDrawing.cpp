@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -50,11 +51,15 @@ QImage drawTradePicture() {
 }
 
 QImage drawChart(int size) {
+    // The design's two sizes keep its few colours, pixel for pixel; a larger one is the same
+    // chart drawn at its size, its lines as much thicker and the series smoothed.
+    const bool designed = size <= 32;
+    const int thin = designed ? 1 : std::max(1, qRound(size / 32.0));
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     const double step = size / 4.0;
-    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), thin, Qt::DotLine, Qt::FlatCap));
     for (int i = 1; i < 4; ++i) {
         painter.drawLine(QPointF(i * step, 0), QPointF(i * step, size));
         painter.drawLine(QPointF(0, i * step), QPointF(size, i * step));
@@ -62,15 +67,36 @@ QImage drawChart(int size) {
     const double unit = size / 32.0;
     const QPointF red[] = {{2, 26}, {9, 18}, {16, 21}, {23, 9}, {30, 5}};
     const QPointF blue[] = {{2, 20}, {9, 24}, {16, 12}, {23, 16}, {30, 22}};
+    painter.setRenderHint(QPainter::Antialiasing, !designed);
     for (const auto& [series, color] :
          {std::pair{red, QColor(Qt::red)}, {blue, QColor(Qt::blue)}}) {
-        painter.setPen(QPen(color, size >= 32 ? 2 : 1));
-        for (int i = 0; i + 1 < 5; ++i)
-            painter.drawLine(series[i] * unit, series[i + 1] * unit);
+        if (designed) {
+            painter.setPen(QPen(color, size >= 32 ? 2 : 1));
+            for (int i = 0; i + 1 < 5; ++i)
+                painter.drawLine(series[i] * unit, series[i + 1] * unit);
+            continue;
+        }
+        painter.setPen(QPen(color, size / 16.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPointF points[5];
+        for (int i = 0; i < 5; ++i)
+            points[i] = series[i] * unit;
+        painter.drawPolyline(points, 5);
     }
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, size - 1, size - 1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (designed) {
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, size - 1, size - 1);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRect(0, 0, size, thin);
+        painter.drawRect(0, size - thin, size, thin);
+        painter.drawRect(0, 0, thin, size);
+        painter.drawRect(size - thin, 0, thin, size);
+    }
     painter.end();
+    if (!designed)
+        return image;
 
     // The sixteen colours of the classic palette.
     QList<QRgb> palette;
