@@ -42,4 +42,17 @@ constexpr const char* controlName(velmora::Switch commandSwitch) {
     return nullptr;
 }
 
+// A field or switch added to the game without its control here stops the build.
+constexpr bool everyFieldAndSwitchHasAControl() {
+    for (velmora::Field field : velmora::kAllFields)
+        if (!controlName(field))
+            return false;
+    for (velmora::Switch commandSwitch : velmora::kAllSwitches)
+        if (!controlName(commandSwitch))
+            return false;
+    return true;
+}
+static_assert(everyFieldAndSwitchHasAControl(),
+              "a field or switch has no control in kFields or kSwitches");
+
 } // namespace MainControls
