@@ -168,9 +168,9 @@ check "metainfo release is the program's version" 1 \
     "$(grep -c "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || true)"
 check "metainfo names the 64 and 128 icons" "128 64" \
     "$(sed -n "s#.*<icon type=\"stock\" width=\"\([0-9]*\)\".*>$id</icon>.*#\1#p" "$metainfo" | sort | xargs)"
-check "screenshots are the README's pictures" \
-    "$(grep -o 'docs/images/[a-z-]*\.png' "$tree/README.md" | sed 's#.*/##' | sort)" \
-    "$(sed -n 's#.*<image[^>]*>.*/\([^/]*\.png\)</image>.*#\1#p' "$metainfo" | sort)"
+# The package is built with no address given: it claims no place on the web.
+check "metainfo names no web address" "" "$(grep -oE '[a-z]+://[^<]*' "$metainfo" || true)"
+check "control names no home page" "" "$(field Homepage)"
 # What a software centre's catalog makes of the package: the component with its icons.
 if ! appstreamcli compose --no-net --no-color --origin velmora --result-root="$work/catalog" \
     "$root" >"$work/compose.log" 2>&1; then
