@@ -18,8 +18,16 @@ copy() { # FOLDER: the tree without its builds and history
         -exec cp -a -t "$1" {} +)
 }
 
-function=showValue
-check "the note names $function" yes "$(grep -q "\`$function\`" "$tree/docs/DESIGN.md" && echo yes)"
+# The first function the note names that a header of game/ or ui/ declares, so that no name
+# is spelt here.
+function=
+for name in $(grep -oE '`[a-z][A-Za-z]+(\(\))?`' "$tree/docs/DESIGN.md" | tr -d '`()'); do
+    if grep -rqE "^[A-Za-z].*[ *&]$name\(" "$tree"/game/*.h "$tree"/ui/*/*.h; then
+        function=$name
+        break
+    fi
+done
+check "the note names a function" yes "${function:+yes}"
 copy "$work/renamed"
 grep -rlw --null "$function" "$work/renamed" --exclude-dir=docs |
     xargs -0 sed -i "s/\b$function\b/${function}Renamed/g"
