@@ -332,7 +332,8 @@ void frmMain::observeState() {
     const auto showSwitch = [this](Switch commandSwitch, bool on) {
         switchControls_.at(commandSwitch)->setProperty("enabled", on);
     };
-    for (const auto& [field, label] : fieldLabels_)
+    // Every field of the game: one the frames built no label for stops the window here.
+    for (Field field : velmora::kAllFields)
         showField(field, state_.text(field));
     // From here on a screen reader is told what each command wrote: the values a player
     // trades by after every write, the tallies when they change.
