@@ -332,9 +332,12 @@ void frmMain::observeState() {
     const auto showSwitch = [this](Switch commandSwitch, bool on) {
         switchControls_.at(commandSwitch)->setProperty("enabled", on);
     };
-    // Every field of the game: one the frames built no label for stops the window here.
-    for (Field field : velmora::kAllFields)
+    // Every field of the game: one the frames built no label for stops the program here.
+    for (Field field : velmora::kAllFields) {
+        if (!fieldLabels_.count(field))
+            qFatal("frmMain: no label was built for the field %s", controlName(field));
         showField(field, state_.text(field));
+    }
     // From here on a screen reader is told what each command wrote: the values a player
     // trades by after every write, the tallies when they change.
     const std::pair<Field, Report> reported[] = {
