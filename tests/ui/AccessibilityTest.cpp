@@ -5,10 +5,14 @@
 #include "frmMain.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -128,7 +132,7 @@ private slots:
             {"Buy Gecko", "txtGecko", "How much gecko..", box},
             {"Sell Gecko", "lblMoney", "Money", label},
             {"Sell Gecko", "lblGecko", "Gecko", label},
-            {"Sell Gecko", "lblGeckovalue", "Gecko sell value", label},
+            {"Sell Gecko", "lblGeckovalue", "Gecko sell value (per 10)", label},
             {"Sell Gecko", "txtGecko", "How much gecko to sell :", box},
             {"How to play", "Text1", "Rules", box},
             {"About", "Picture1", "Emblem", picture},
@@ -328,6 +332,166 @@ private slots:
         QVERIFY(accessibleOf(emblem)->state().invisible);
         QVERIFY(!accessibleOf(trade)->state().invisible);
         QCOMPARE(accessibleOf(trade)->text(QAccessible::Name), QString("Trade picture"));
+    }
+
+    // A node that is not a frame and has no name of its own would take its frame's title: a
+    // reader walking the tree would meet the title again and again, with no text.
+    void noControlTakesItsFramesTitle_data() {
+        QTest::addColumn<QString>("which");
+        for (const char* which : {"main window", "New Game"})
+            QTest::newRow(which) << QString(which);
+    }
+    void noControlTakesItsFramesTitle() {
+        QFETCH(QString, which);
+        QWidget* shown = open(which);
+        QVERIFY(shown);
+        QStringList titles;
+        for (const QGroupBox* frame : shown->findChildren<QGroupBox*>())
+            titles << frame->title();
+        QVERIFY(!titles.isEmpty());
+        QStringList taken;
+        for (QWidget* widget : shown->findChildren<QWidget*>()) {
+            if (qobject_cast<QGroupBox*>(widget))
+                continue;
+            QAccessibleInterface* node = accessibleOf(widget);
+            if (node && titles.contains(node->text(QAccessible::Name)))
+                taken << widget->objectName();
+        }
+        QVERIFY2(taken.isEmpty(), qPrintable("named by a frame: " + taken.join(", ")));
+        // The hidden prompts read as themselves.
+        if (which == "main window")
+            QCOMPARE(accessibleOf(shown->findChild<QLabel*>("Label8"))->text(QAccessible::Name),
+                     QString("Corporation Name:"));
+    }
+
+    // What a trade dialog says after its title is what it shows when it is said: the money
+    // and stock follow the game while the dialog is open.
+    void aDialogSaysItsValuesAsTheyAreNow_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("Buy Gecko, the money")
+            << "Buy Gecko" << int(Field::Money) << "Money 700. Gecko Cost 6."
+            << "Money 655. Gecko Cost 6.";
+        QTest::newRow("Sell Gecko, the money")
+            << "Sell Gecko" << int(Field::Money)
+            << "Money 700. Gecko 12. Gecko sell value (per 10) 10."
+            << "Money 655. Gecko 12. Gecko sell value (per 10) 10.";
+        QTest::newRow("Sell Gecko, the stock")
+            << "Sell Gecko" << int(Field::Stock)
+            << "Money 700. Gecko 12. Gecko sell value (per 10) 10."
+            << "Money 700. Gecko 655. Gecko sell value (per 10) 10.";
+    }
+    void aDialogSaysItsValuesAsTheyAreNow() {
+        QFETCH(QString, which);
+        QFETCH(int, field);
+        QFETCH(QString, opened);
+        QFETCH(QString, changed);
+        QWidget* shown = open(which);
+        QVERIFY(shown);
+        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), opened);
+        fixture.state().setText(Field(field), "655");
+        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), changed);
+    }
+
+    // Qt 6.4 reports no group for option buttons: each says its place in the group.
+    void theDifficultyOptionsSayTheirPlace() {
+        QWidget* shown = open("New Game");
+        QVERIFY(shown);
+        const std::pair<const char*, const char*> places[] = {
+            {"optEasy", "1 of 3"}, {"optMedium", "2 of 3"}, {"optHard", "3 of 3"}};
+        for (const auto& [option, place] : places) {
+            QAccessibleInterface* node = accessibleOf(shown->findChild<QRadioButton*>(option));
+            QCOMPARE(int(node->role()), int(QAccessible::RadioButton));
+            QCOMPARE(node->text(QAccessible::Description), QString(place));
+            QCOMPARE(node->parent()->text(QAccessible::Name), QString("Difficulty"));
+        }
+    }
+
+    // About says every line it shows, top to bottom, the title and the version among them,
+    // and none of them a second time as a loose label.
+    void aboutSaysEveryLineItShows() {
+        QWidget* shown = open("About");
+        QVERIFY(shown);
+        QList<QLabel*> lines;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                lines << label;
+        std::sort(lines.begin(), lines.end(),
+                  [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (const QLabel* line : lines) {
+            texts << line->text();
+            QAccessibleInterface* node = accessibleOf(const_cast<QLabel*>(line));
+            QCOMPARE(node->text(QAccessible::Name), line->text());
+            QVERIFY(node->role() != QAccessible::StaticText);
+            QVERIFY(!node->state().invisible);
+        }
+        QCOMPARE(texts.size(), 6);
+        QVERIFY(texts.contains("Version 0.1.1"));
+        QVERIFY(texts.contains(velmora::testing::kDesignTitle));
+        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), texts.join(' '));
+    }
+
+    // The selection Tab makes is still made, once the focus is told; a box that lost the
+    // focus reports the selection it had then, so a reader hears no "unselected".
+    void aBoxKeepsTheSelectionItHadWhenItLostTheFocus() {
+        QWidget* shown = open("New Game");
+        QVERIFY(shown);
+        shown->activateWindow();
+        QTRY_VERIFY(shown->isActiveWindow());
+        auto* corporation = shown->findChild<QLineEdit*>("txtCorpname");
+        auto* boss = shown->findChild<QLineEdit*>("txtBossname");
+        corporation->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(corporation->selectedText(), corporation->text());
+        QAccessibleTextInterface* reader = accessibleOf(corporation)->textInterface();
+        int start = -1;
+        int end = -1;
+        reader->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, int(corporation->text().size())));
+        boss->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(boss->selectedText(), boss->text());
+        QVERIFY(!corporation->hasSelectedText());
+        QCOMPARE(reader->selectionCount(), 1);
+        reader->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, int(corporation->text().size())));
+        // A box left with nothing selected reports nothing selected.
+        boss->deselect();
+        corporation->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(corporation->hasFocus());
+        QCOMPARE(accessibleOf(boss)->textInterface()->selectionCount(), 0);
+    }
+
+    // Each laid-out line of the rules stands below the one before, where it is drawn, so
+    // that a review sorting by place reads them one by one.
+    void theRulesStandLineBelowLine() {
+        QWidget* shown = open("How to play");
+        QVERIFY(shown);
+        auto* rules = shown->findChild<QPlainTextEdit*>("Text1");
+        QAccessibleTextInterface* reader = accessibleOf(rules)->textInterface();
+        QVERIFY(reader);
+        QStringList lines;
+        int lastTop = std::numeric_limits<int>::min();
+        for (int offset = 0; offset < reader->characterCount();) {
+            int start = -1;
+            int end = -1;
+            const QString line =
+                reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QVERIFY(start <= offset && end >= start);
+            if (!line.isEmpty()) {
+                lines << line;
+                const QRect first = reader->characterRect(start);
+                QVERIFY2(first.top() > lastTop, qPrintable(line));
+                lastTop = first.top();
+                QCOMPARE(reader->characterRect(end - 1).top(), first.top());
+            }
+            offset = std::max(end, offset) + 1;
+        }
+        // Eleven lines as drawn: the seven rules, four of them wrapped.
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.first(), QString("1. The objective of this game is to have $10,000 money."));
+        QCOMPARE(lines.last(), QString("he will declare BANKCRUPT."));
     }
 
     void messageBoxIsAnAlertThatReadsItsText() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 
 using velmora::Field;
 using velmora::Switch;
@@ -66,7 +67,8 @@ private slots:
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         settleCommand();
         // The outgoing geckos were 0 and stay 0: not said.
-        QCOMPARE(heard, QStringList{"Money 700, Gecko stock 0, Buy value 12, Sell value 5."});
+        QCOMPARE(heard, QStringList{"Money 700, Gecko stock 0, Buy value 12, Sell value 5. "
+                                    "Buy Gecko available."});
         // Said as the one kind of object Orca speaks when it shows, and never shown on screen.
         QStringList notified;
         for (QWidget* notice : fixture.window().findChildren<QWidget*>("announcement")) {
@@ -79,18 +81,22 @@ private slots:
         QCOMPARE(notified, heard);
     }
 
-    // Each command says the values it wrote, once, and no value it left alone.
+    // Each command says the values it wrote, once, and no value it left alone; then the
+    // commands it switched on or off.
     void aCommandSaysWhatItChanged_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("said");
         QTest::newRow("purchase of 10 at 12") << "buy 10"
-                                              << "Money 580, Gecko stock 22.";
+                                              << "Money 580, Gecko stock 22. "
+                                                 "Sell Gecko unavailable.";
         QTest::newRow("purchase of 0") << "buy 0"
-                                       << "Money 700, Gecko stock 12.";
+                                       << "Money 700, Gecko stock 12. Sell Gecko unavailable.";
         QTest::newRow("sale of 3 at 5") << "sell 3"
-                                        << "Money 715, Gecko stock 9, Outgoing Gecko 3.";
+                                        << "Money 715, Gecko stock 9, Outgoing Gecko 3. "
+                                           "Sell Gecko unavailable, End Turn unavailable.";
         QTest::newRow("end of turn") << "end"
-                                     << "Gecko stock 10, Buy value 7, Sell value 9.";
+                                     << "Gecko stock 10, Buy value 7, Sell value 9. "
+                                        "End Turn unavailable.";
     }
     void aCommandSaysWhatItChanged() {
         QFETCH(QString, command);
@@ -138,9 +144,64 @@ private slots:
         answerer.start();
         fixture.button(Switch::EndTurnButton)->click();
         settleCommand();
-        const QStringList values{"Gecko stock 11, Buy value 3, Sell value 4."};
-        QCOMPARE(heardWhenTheBoxOpened, values);
-        QCOMPARE(heard, values);
+        const QString values{"Gecko stock 11, Buy value 3, Sell value 4. "
+                             "Sell Gecko available, End Turn unavailable."};
+        QCOMPARE(heardWhenTheBoxOpened, QStringList{values});
+        // Once the box is closed: the game is over, every command off.
+        QCOMPARE(heard, (QStringList{values, "Game over, every command unavailable."}));
+        for (Switch s : velmora::kAllSwitches)
+            QVERIFY(!fixture.state().isOn(s));
+    }
+
+    // The result of a dialog's command is said before the dialog closes, so that a reader
+    // says it before the focus that comes back to the main window.
+    void theResultIsSaidBeforeTheDialogCloses_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("purchase") << "frmBgecko"
+                                  << "Money 640, Gecko stock 17. Sell Gecko unavailable.";
+        QTest::newRow("sale") << "frmSgecko"
+                              << "Money 750, Gecko stock 7, Outgoing Gecko 5. "
+                                 "Sell Gecko unavailable, End Turn unavailable.";
+        QTest::newRow("new game") << "frmNgame"
+                                  << "Money 1000, Gecko stock 0, Buy value 12, Sell value 5. "
+                                     "Sell Gecko unavailable, End Turn unavailable.";
+    }
+    void theResultIsSaidBeforeTheDialogCloses() {
+        QFETCH(QString, form);
+        QFETCH(QString, said);
+        fixture.setTurn("700", "12", "12", "10");
+        for (Switch s : velmora::kAllSwitches)
+            fixture.state().setSwitch(s, true);
+        settleCommand();
+        heard.clear();
+        fixture.random().push(valueFor(12, 20));
+        fixture.random().push(valueFor(5, 20));
+        QWidget* dialog = fixture.openForm(form);
+        QVERIFY(dialog);
+        QStringList heardOnClosing;
+        bool closed = false;
+        struct HideWatch : QObject {
+            std::function<void()> onHide;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Hide)
+                    onHide();
+                return false;
+            }
+        } watch;
+        watch.onHide = [&] {
+            closed = true;
+            heardOnClosing = heard;
+        };
+        dialog->installEventFilter(&watch);
+        if (form == "frmNgame")
+            dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+        else
+            trade(qPrintable(form), "5");
+        QVERIFY(closed);
+        QCOMPARE(heardOnClosing, QStringList{said});
+        settleCommand();
+        QCOMPARE(heard, QStringList{said});
     }
 
     // The access key of a switched-off button says the command is unavailable, and opens

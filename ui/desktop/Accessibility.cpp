@@ -2,17 +2,24 @@
 #include "Accessibility.h"
 
 #include "AccessibleTextBox.h"
+#include "AccessibleTextView.h"
 #include "Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QShortcut>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +33,8 @@ constexpr const char* kDecoration = "decoration";
 constexpr const char* kTextBox = "textBox";
 constexpr const char* kOptionGroup = "optionGroup";
 constexpr const char* kPicture = "picture";
+constexpr const char* kWindowLine = "windowLine";
+constexpr const char* kTextView = "textView";
 
 QWidget* captionLabelOf(const QObject* field) {
     return qobject_cast<QWidget*>(field->property(kCaptionLabelProperty).value<QObject*>());
@@ -127,6 +136,18 @@ public:
     }
 };
 
+// A line of a window's text, which the window says when it opens: a paragraph, since a reader
+// that opens a window reads its loose labels too.
+class WindowLineAccessible : public QAccessibleWidget {
+public:
+    explicit WindowLineAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Paragraph) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text() : QString();
+    }
+};
+
 // Screen readers keep what they learnt of an object's state: a picture tells them when it
 // comes into view with the focus, and when it leaves it.
 class PictureFocusWatch : public QObject {
@@ -160,14 +181,22 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (kind == kTextBox)
         if (auto* box = qobject_cast<QLineEdit*>(object))
             return new AccessibleTextBox(box);
+    if (kind == kTextView)
+        if (auto* view = qobject_cast<QPlainTextEdit*>(object))
+            return new AccessibleTextView(view);
     if (kind == kDecoration)
         return new HiddenAccessible(widget, QAccessible::Separator, "decoration");
     if (kind == kCaption)
-        return new HiddenAccessible(widget, QAccessible::StaticText, QString());
+        if (auto* label = qobject_cast<QLabel*>(object))
+            // Its own text: a label without a name would take its frame's title.
+            return new HiddenAccessible(widget, QAccessible::StaticText, label->text());
     if (kind == kOptionGroup)
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (kind == kPicture)
         return new PictureAccessible(widget);
+    if (kind == kWindowLine)
+        if (auto* label = qobject_cast<QLabel*>(object))
+            return new WindowLineAccessible(label);
     return nullptr;
 }
 
@@ -219,6 +248,45 @@ private:
     QPointer<QShortcut> shortcut_;
 };
 
+// Qt says nothing when the last menu closes and the focus is back where it was: tell the
+// reader where it is, unless a chosen item opens a window that takes the focus anyway.
+class MenuFocusReturn : public QObject {
+public:
+    explicit MenuFocusReturn(QMenuBar* bar) : QObject(bar), bar_(bar) {
+        bar->installEventFilter(this);
+        for (QAction* action : bar->actions())
+            if (QMenu* menu = action->menu()) {
+                connect(menu, &QMenu::aboutToShow, this, [this] { open_ = true; });
+                connect(menu, &QMenu::triggered, this, [this] { open_ = false; });
+                connect(menu, &QMenu::aboutToHide, this, &MenuFocusReturn::checkLater);
+            }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            checkLater();
+        return false;
+    }
+
+private:
+    void checkLater() {
+        QTimer::singleShot(0, this, [this] {
+            if (!open_ || bar_->activeAction() || QApplication::activePopupWidget())
+                return;
+            open_ = false;
+            if (QWidget* focus = QApplication::focusWidget();
+                focus && focus->window() == bar_->window()) {
+                QAccessibleEvent focused(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+        });
+    }
+
+    QMenuBar* bar_;
+    bool open_ = false;
+};
+
 } // namespace
 
 void makeValueField(QLabel* field, const QString& caption, QLabel* captionLabel) {
@@ -252,15 +320,23 @@ void reportWrites(QLabel* field, Report report) {
     Announcer::of(field->window())->watch(field);
 }
 
+void reportSwitch(QPushButton* button) {
+    Announcer::of(button->window())->watchSwitch(button, withoutAccessKey(button->text()));
+}
+
 void reportNow(QWidget* window) {
     Announcer::of(window)->sayWritten();
 }
 
-void describeOnOpen(QWidget* dialog, const QList<QLabel*>& fields) {
+void describeValues(QWidget* dialog, const QList<QLabel*>& fields) {
     QStringList values;
     for (const QLabel* field : fields)
         values << spokenValue(field) + '.';
     dialog->setAccessibleDescription(values.join(' '));
+}
+
+void makeTextViewReadable(QPlainTextEdit* view) {
+    useOwnInterface(view, kTextView);
 }
 
 void makeDecoration(QWidget* shape) {
@@ -274,6 +350,7 @@ void makePicture(QWidget* picture) {
 
 void makeTextBoxReadable(QLineEdit* box) {
     useOwnInterface(box, kTextBox);
+    AccessibleTextBox::watchFocus(box);
 }
 
 QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidget*>& options) {
@@ -289,6 +366,14 @@ QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidg
     }
     group->setAccessibleName(name);
     useOwnInterface(group, kOptionGroup);
+    // Qt 6.4 reports no group membership, from which a reader would say "2 of 3": each option
+    // says its place, top to bottom, after its state.
+    QList<QWidget*> topToBottom = options;
+    std::stable_sort(topToBottom.begin(), topToBottom.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    for (qsizetype i = 0; i < topToBottom.size(); ++i)
+        topToBottom[i]->setAccessibleDescription(
+            QString("%1 of %2").arg(i + 1).arg(topToBottom.size()));
     return group;
 }
 
@@ -298,4 +383,17 @@ void announce(QWidget* window, const QString& text) {
 
 void sayWhenRefused(QPushButton* button) {
     new RefusedAccessKey(button);
+}
+
+void sayFocusAfterMenus(QMenuBar* bar) {
+    new MenuFocusReturn(bar);
+}
+
+void describeLines(QWidget* window, const QList<QLabel*>& lines) {
+    QStringList texts;
+    for (QLabel* line : lines) {
+        texts << line->text();
+        useOwnInterface(line, kWindowLine);
+    }
+    window->setAccessibleDescription(texts.join(' '));
 }

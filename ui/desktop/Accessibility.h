@@ -5,6 +5,8 @@
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QString;
 class QWidget;
@@ -28,10 +30,14 @@ enum class Report { EveryWrite, Changes };
 // Has showValue() report `field`: once the command that wrote it is done, its window says
 // every reported field once, in one message, in the order they were made reported.
 void reportWrites(QLabel* field, Report report);
-// Says at once what is waiting to be reported in `window`, before a box takes the focus.
+// Has the report of a command also say when `button` came on or went off, by its caption.
+void reportSwitch(QPushButton* button);
+// Says at once what is waiting to be reported in `window`: before a box takes the focus, and
+// before a dialog closes, so that the result comes before what Orca says of the focus.
 void reportNow(QWidget* window);
-// Has a dialog say the values of `fields` after its title when it opens; call before show().
-void describeOnOpen(QWidget* dialog, const QList<QLabel*>& fields);
+// Has a dialog say the values of `fields` after its title when it opens or the player comes
+// back to it; call before show(), and again whenever one of them changes.
+void describeValues(QWidget* dialog, const QList<QLabel*>& fields);
 
 // Marks a shape or line that only decorates: a screen reader passes over it.
 void makeDecoration(QWidget* shape);
@@ -40,9 +46,17 @@ void makeDecoration(QWidget* shape);
 void makePicture(QWidget* picture);
 // A one-line text box that a screen reader reads with its whole text.
 void makeTextBoxReadable(QLineEdit* box);
+// A read-only text of many lines that a screen reader reviews line by line as it is drawn.
+void makeTextViewReadable(QPlainTextEdit* view);
 // Puts option buttons into an invisible group that a screen reader names `name`. Each
 // option keeps its place, look and tab order; only its parent changes.
 QWidget* makeOptionGroup(QWidget* parent, const QString& name, const QList<QWidget*>& options);
+
+// Has a window say every line of its text after its title when it opens, in the order given;
+// the lines stay in reviews of the window but are not read again as loose labels.
+void describeLines(QWidget* window, const QList<QLabel*>& lines);
+// Once the last menu of `bar` closes without a choice, the reader is told where the focus is.
+void sayFocusAfterMenus(QMenuBar* bar);
 
 // Says `text` through the screen reader at once, without moving the focus.
 void announce(QWidget* window, const QString& text);

@@ -1,8 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleTextBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPoint>
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+constexpr const char* kSelectionOnLeaving = "velmoraSelectionOnLeaving";
+
+class FocusWatch : public QObject {
+public:
+    explicit FocusWatch(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    // Runs before the box's own handler selects or drops its text.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && !resending_)
+            return selectAfterFocus(static_cast<QFocusEvent*>(event)->reason());
+        if (event->type() == QEvent::FocusOut) {
+            const int start = box_->hasSelectedText() ? box_->selectionStart() : 0;
+            const int end = box_->hasSelectedText() ? box_->selectionEnd() : 0;
+            box_->setProperty(kSelectionOnLeaving, QPoint(start, end));
+        }
+        return false;
+    }
+
+private:
+    // A box reached by a key selects its text, as Qt's own handler would, but once Qt has
+    // told of the focus: the reader then reads the box and its selection once.
+    bool selectAfterFocus(Qt::FocusReason reason) {
+        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::ShortcutFocusReason;
+        if (!byKey || !box_->inputMask().isEmpty() || box_->hasSelectedText())
+            return false;
+        resending_ = true;
+        QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box_, &withoutSelecting);
+        resending_ = false;
+        QMetaObject::invokeMethod(
+            box_,
+            [box = box_] {
+                if (box->hasFocus() && !box->hasSelectedText())
+                    box->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+    QLineEdit* box_;
+    bool resending_ = false;
+};
+
+} // namespace
+
+void AccessibleTextBox::watchFocus(QLineEdit* box) {
+    new FocusWatch(box);
+}
 
 AccessibleTextBox::AccessibleTextBox(QLineEdit* box)
     : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -45,16 +104,26 @@ void AccessibleTextBox::setText(QAccessible::Text type, const QString& text) {
         QAccessibleWidget::setText(type, text);
 }
 
+std::pair<int, int> AccessibleTextBox::reportedSelection() const {
+    if (!box()->hasFocus()) {
+        const QPoint left = box()->property(kSelectionOnLeaving).toPoint();
+        const int count = characterCount();
+        return {std::min(left.x(), count), std::min(left.y(), count)};
+    }
+    if (!box()->hasSelectedText())
+        return {0, 0};
+    return {box()->selectionStart(), box()->selectionEnd()};
+}
+
 void AccessibleTextBox::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex == 0 && box()->hasSelectedText()) {
-        *startOffset = box()->selectionStart();
-        *endOffset = *startOffset + box()->selectedText().size();
-    }
+    if (selectionIndex == 0)
+        std::tie(*startOffset, *endOffset) = reportedSelection();
 }
 
 int AccessibleTextBox::selectionCount() const {
-    return box()->hasSelectedText() ? 1 : 0;
+    const auto [start, end] = reportedSelection();
+    return start < end ? 1 : 0;
 }
 
 void AccessibleTextBox::addSelection(int startOffset, int endOffset) {

@@ -2,18 +2,27 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <utility>
 
 class QLineEdit;
 
 // A one-line text box as a screen reader reads it. Qt 6.4 reports the box's text in
 // attribute runs of one character or none, and Orca reads a line only up to the end of the
 // last run it was given, which drops the last character; this interface reports the whole
-// text as one run. Everything else is what Qt's own line edit reports.
+// text as one run. Everything else is what Qt's own line edit reports, but for the selection
+// of a box without the focus (see watchFocus).
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
     explicit AccessibleTextBox(QLineEdit* box);
+
+    // Qt tells of the selection that Tab makes before it tells of the focus, and of the
+    // selection dropped on leaving a box: Orca reads such a box twice, and says "Text
+    // unselected." at every Tab out of it. Once watched, a box selects its text once Qt has
+    // told of the focus, and reports, while it has no focus, the selection it had when it
+    // lost it.
+    static void watchFocus(QLineEdit* box);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -44,4 +53,6 @@ private:
     QLineEdit* box() const;
     // What the box shows: its text, or the echo characters of a password box.
     QString shownText() const;
+    // The selection reported: the box's own while it has the focus.
+    std::pair<int, int> reportedSelection() const;
 };

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -90,6 +91,37 @@ void Announcer::written(QLabel* field, const QString& spoken) {
     pendingTimer_.start();
 }
 
+void Announcer::watchSwitch(QWidget* control, const QString& name) {
+    switches_.append({control, name, control->isEnabled()});
+    control->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        pendingTimer_.start();
+    return false;
+}
+
+QString Announcer::switchChanges() {
+    QStringList changes;
+    bool anyOn = false;
+    for (WatchedSwitch& watched : switches_) {
+        if (!watched.control)
+            continue;
+        const bool on = watched.control->isEnabled();
+        anyOn = anyOn || on;
+        if (on != watched.saidOn)
+            changes << watched.name + (on ? " available" : " unavailable");
+        watched.saidOn = on;
+    }
+    if (changes.isEmpty())
+        return {};
+    // Only the end of a game switches every command off.
+    if (!anyOn)
+        return "Game over, every command unavailable.";
+    return changes.join(", ") + '.';
+}
+
 void Announcer::sayWritten() {
     pendingTimer_.stop();
     QStringList parts;
@@ -98,6 +130,11 @@ void Announcer::sayWritten() {
             if (field && written == field.data())
                 parts << spoken;
     pending_.clear();
+    QStringList sentences;
     if (!parts.isEmpty())
-        say(parts.join(", ") + '.');
+        sentences << parts.join(", ") + '.';
+    if (const QString switches = switchChanges(); !switches.isEmpty())
+        sentences << switches;
+    if (!sentences.isEmpty())
+        say(sentences.join(' '));
 }

@@ -34,14 +34,28 @@ public:
     // another. `spoken` is what the field's write says, its last write's if written again.
     void watch(QLabel* field);
     void written(QLabel* field, const QString& spoken);
+    // A command's control whose switching on and off is said after the values, by `name`.
+    void watchSwitch(QWidget* control, const QString& name);
     // Says at once what is waiting, as before a box takes the focus.
     void sayWritten();
 
 signals:
     void said(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit Announcer(QWidget* window);
+    // "End Turn available, Sell Gecko unavailable.", or that the game is over when every
+    // command went off; empty when no switch changed since it was last said.
+    QString switchChanges();
+
+    struct WatchedSwitch {
+        QPointer<QWidget> control;
+        QString name;
+        bool saidOn;
+    };
 
     // A reader reads a notification's text when it comes to the event, maybe after the next
     // announcement: each of the last few announcements keeps a notification of its own.
@@ -49,5 +63,6 @@ private:
     int nextNotice_ = 0;
     QList<QPointer<QLabel>> watched_;
     QList<std::pair<QLabel*, QString>> pending_;
+    QList<WatchedSwitch> switches_;
     QTimer pendingTimer_;
 };

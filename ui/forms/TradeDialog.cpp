@@ -71,12 +71,15 @@ TradeDialog::TradeDialog(const TradeForm& form, velmora::MainState& state, QWidg
         if (copies[i] != price_)
             following_.emplace_back(form.copies[i].field, copies[i]);
     }
+    copies_ = {copies.begin(), copies.end()};
     subscription_ = state_.observe({[this](velmora::Field field, const std::string& text) {
         for (const auto& [shown, label] : following_)
-            if (shown == field)
+            if (shown == field) {
                 showValue(label, QString::fromStdString(text));
+                describeValues(this, copies_);
+            }
     }});
-    describeOnOpen(this, {copies.begin(), copies.end()});
+    describeValues(this, copies_);
     PaintGradient(*this);
 }
 
@@ -106,5 +109,6 @@ void TradeDialog::onOkClicked() {
         showMessageBox(this, QString::fromStdString(velmora::tradeErrorMessage(error)));
         return;
     }
+    reportNow(parentWidget());
     close();
 }

@@ -4,6 +4,7 @@
 #include "DialogWindow.h"
 #include "MainState.h"
 
+#include <QList>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -68,5 +69,6 @@ private:
     QLabel* price_ = nullptr;
     QLineEdit* quantity_ = nullptr;
     std::vector<std::pair<velmora::Field, QLabel*>> following_;
+    QList<QLabel*> copies_;
     velmora::MainState::Subscription subscription_;
 };

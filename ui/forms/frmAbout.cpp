@@ -25,11 +25,11 @@ frmAbout::frmAbout(QWidget* owner)
 
     placeControl(new RectangleShape(this, {palette().color(QPalette::WindowText), {}, {}}),
                  "Shape1", {2160, 1200, 3135, 1095});
-    makeLabel(this, "lblRules", "Buy geckos, sell geckos,", {2280, 1320, 2895, 255});
-    makeLabel(this, "lblGoal", "and reach 10000 money", {2280, 1590, 2895, 255});
-    makeLabel(this, "lblWarning", "before you fall to -150.", {2280, 1860, 2895, 255});
-    makeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
-              {1320, 2400, 3975, 255});
+    lines_ = {makeLabel(this, "lblRules", "Buy geckos, sell geckos,", {2280, 1320, 2895, 255}),
+              makeLabel(this, "lblGoal", "and reach 10000 money", {2280, 1590, 2895, 255}),
+              makeLabel(this, "lblWarning", "before you fall to -150.", {2280, 1860, 2895, 255}),
+              makeLabel(this, "Label2", "A fair business in gecko meat industry(he he he)...",
+                        {1320, 2400, 3975, 255})};
 
     // The grey line over the white one draws an etched separator.
     (new LineShape(this, {105, 2685}, {5654, 2685}, Qt::white, 2))->setObjectName("Line1(0)");
@@ -50,4 +50,7 @@ void frmAbout::load() {
     setWindowTitle(QString("Maklumat ") + kTitle);
     lblVersion->setText(QString("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
     lblTitle->setText(kTitle);
+    // A reader would skip the title line, which the window title holds, and the version, too
+    // short to count as text: the window says every line.
+    describeLines(this, QList<QLabel*>{lblTitle, lblVersion} + lines_);
 }

@@ -3,6 +3,8 @@
 
 #include "DialogWindow.h"
 
+#include <QList>
+
 class QLabel;
 
 // The About window: the application's title and version.
@@ -15,4 +17,5 @@ private:
 
     QLabel* lblTitle;
     QLabel* lblVersion;
+    QList<QLabel*> lines_; // the text below the version, top to bottom
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmHtp.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@ frmHtp::frmHtp(QWidget* owner)
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setAccessibleName("Rules");
+    makeTextViewReadable(text);
     // A screen reader reads the rules after the title when the window opens.
     setAccessibleDescription(text->toPlainText().simplified());
     QPalette palette = text->palette();

@@ -126,6 +126,9 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     buildMenus();
     observeState();
     load();
+    // From the load on, a command's report says which commands it switched on or off.
+    for (Switch s : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
+        reportSwitch(qobject_cast<QPushButton*>(switchControls_.at(s)));
 
     adjustSize();
     WindowFrame::install(this, QPoint(), WindowFrame::TaskBar::Listed, [this] {
@@ -323,6 +326,7 @@ void frmMain::buildMenus() {
     menuBar()->setObjectName("menuBar");
     for (const Menu& menu : menus)
         addMenu(menuBar(), menu, this, switchControls_);
+    sayFocusAfterMenus(menuBar());
 }
 
 void frmMain::observeState() {
@@ -392,6 +396,7 @@ void frmMain::runEndTurn() {
         // Only a money text that is no number gets here; the game goes on.
         showMessage(velmora::errorMessage(error));
     }
+    reportNow(this); // before the focus that leaves a switched-off button is said
 }
 
 void frmMain::openGame() {

@@ -122,6 +122,7 @@ void frmNgame::onOkClicked() {
     velmora::StartNewGame(state_, random_, txtCorpname->text().toStdString(),
                           txtBossname->text().toStdString(), txtEmail->text().toStdString(),
                           difficulty);
+    reportNow(parentWidget());
     close();
 }
 

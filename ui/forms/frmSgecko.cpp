@@ -12,7 +12,7 @@ constexpr TradeCopy kCopies[] = {
     {"Label1",  "Gecko:",                      {1920, 120, 735, 255},  "lblGecko",
      {2520, 120, 615, 255},  Field::Stock,     "Gecko",            CopyLook::OverGradient},
     {"Label2",  "Gecko sell value (per 10) :", {120, 480, 2055, 255},  "lblGeckovalue",
-     {2040, 480, 1095, 255}, Field::SellValue, "Gecko sell value", CopyLook::PriceInSystemText},
+     {2040, 480, 1095, 255}, Field::SellValue, "Gecko sell value (per 10)", CopyLook::PriceInSystemText},
 };
 
 constexpr TradeForm frmSgecko{"frmSgecko", "Sell Gecko...", {3705, 2250, 3210, 1620}, kCopies,
