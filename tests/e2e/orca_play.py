@@ -25,8 +25,11 @@ WAIT_SECONDS = 60
 TYPED_NAME = "Gecko Farm 7"
 RULES_START = "1. The objective of this game is to have $10,000 money."
 RULES_END = "he will declare BANKCRUPT."
-ABOUT_TEXT = ("Buy geckos, sell geckos, and reach 10000 money before you fall to -150. "
+ABOUT_TEXT = (f"{TITLE} Version 0.1.1 "
+              "Buy geckos, sell geckos, and reach 10000 money before you fall to -150. "
               "A fair business in gecko meat industry(he he he)...")
+ABOUT_LINES = [TITLE, "Version 0.1.1", "Buy geckos, sell geckos,", "and reach 10000 money",
+               "before you fall to -150.", "A fair business in gecko meat industry(he he he)..."]
 
 
 class Speech:
@@ -81,8 +84,13 @@ def notifications(said):
     return [s for s in said if s.startswith("notification ")]
 
 
-def spoken_changes(values, names):
-    return "notification " + ", ".join(f"{name} {values[name]}" for name in names) + "."
+def spoken_changes(values, names, switches=None):
+    """The notification of a command: the values it wrote, then, given switches=(before,
+    after), the commands it switched on or off."""
+    said = "notification " + ", ".join(f"{name} {values[name]}" for name in names) + "."
+    if switches and tree.switch_changes(*switches):
+        said += " " + tree.switch_changes(*switches)
+    return said
 
 
 class Player:
@@ -152,6 +160,30 @@ class Player:
         self.speech.wait_for(mark, expected)
         check(f"{what}: what Orca was told", [expected], notifications(self.speech.since(mark)))
 
+    def wait_quiet(self):
+        """Waits until Orca has said nothing new for half a second, so that what it says
+        after the next key is of that key."""
+        count, since = len(self.speech.read()), time.monotonic()
+        while time.monotonic() - since < 0.5:
+            time.sleep(0.05)
+            if len(self.speech.read()) != count:
+                count, since = len(self.speech.read()), time.monotonic()
+
+    def check_result_first(self, mark, expected, what, closing_box=False):
+        """A command's result is what Orca says first after its key: the key's echo may come
+        before it, the window and focus after it. closing_box: Return pressed in a text box
+        of a dialog that closes, where Orca may ask after the box's selection once the box
+        is gone, and say "Text unselected." (not fixed yet)."""
+        at = self.speech.wait_for(mark, expected)
+        said = self.speech.since(mark)
+        if closing_box and "Text unselected." in said[:at]:
+            said.remove("Text unselected.")
+            at -= 1
+        # What Orca was still saying of the step before may come before the key's echo.
+        echo = next((i for i, s in enumerate(said[:at]) if s in ("return", "left alt")), -1)
+        check_true(f"{what}: the result right after the key's echo", at == echo + 1,
+                   f"(Orca said {said})")
+
     # The steps.
 
     def main_window_opens(self):
@@ -188,8 +220,19 @@ class Player:
         check_true(f"{prompt}: read whole", re.fullmatch(re.escape(text) + r"( selected)?\.?",
                                                          read), f"({read!r} for {text!r})")
 
+    def check_box_read_once(self, mark, prompt):
+        """After Tab to a box: Orca says only the key, the box and its text, once, and
+        nothing of the box left ("Text unselected.")."""
+        said = self.speech.since(mark)
+        at = said.index(f"{prompt} text.")
+        check(f"{prompt}: what came before the box", [],
+              [s for s in said[:at] if s not in ("tab", "left shift", "Profile panel.")])
+        check(f"{prompt}: read once", 1, sum(1 for s in said if s == f"{prompt} text."))
+        check(f"{prompt}: nothing unselected", [], [s for s in said if "unselected" in s])
+
     def new_game(self):
         before = self.prog.values()
+        switches = self.prog.switches()
         self.focus_main()
         mark = self.speech.mark()
         self.key("F2")
@@ -201,9 +244,13 @@ class Player:
         self.speech.wait_for(mark + at, "selected radio button")
         self.check_opened_once(self.speech.since(mark), "New Game...", "New Game")
         self.prog.activate(dialog, "New Game[.][.][.]")
+        at = self.speech.wait_for(mark, "1 of 3.")
+        said = self.speech.since(mark)
+        check("New Game: the option's place", "selected radio button", said[at - 1])
         mark = self.speech.mark()
         self.key("Down")
         self.speech.wait_for(mark, "Normal ($700)")
+        self.speech.wait_for(mark, "2 of 3.")
         for focus in ("OK push button.", "Cancel push button."):
             mark = self.speech.mark()
             self.key("Tab")
@@ -211,6 +258,7 @@ class Player:
         mark = self.speech.mark()
         self.key("Tab")
         self.focus_box(mark, "Corporation Name:", tree.PROFILE["Corporation Name"])
+        self.check_box_read_once(mark, "Corporation Name:")
 
         box = tree.find(dialog, "text", "Corporation Name:")
         self.key("ctrl+a")
@@ -222,9 +270,11 @@ class Player:
         mark = self.speech.mark()
         self.key("Tab")
         self.focus_box(mark, "Boss Name:", tree.PROFILE["Boss Name"])
+        self.check_box_read_once(mark, "Boss Name:")
         mark = self.speech.mark()
         self.key("shift+Tab")
         self.focus_box(mark, "Corporation Name:", TYPED_NAME)
+        self.check_box_read_once(mark, "Corporation Name:")
 
         mark = self.speech.mark()
         self.key("Return")
@@ -235,10 +285,13 @@ class Player:
         names = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if before["Outgoing Gecko"] !=
                                             after["Outgoing Gecko"] else []) + ["Buy value",
                                                                                 "Sell value"]
-        self.check_one_change(mark, spoken_changes(after, names), "new game")
+        expected = spoken_changes(after, names, (switches, self.prog.switches()))
+        self.check_one_change(mark, expected, "new game")
+        self.check_result_first(mark, expected, "new game", closing_box=True)
 
     def trade(self, kind, quantity):
         before = self.prog.values()
+        switches = self.prog.switches()
         title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
         self.focus_main()
         mark = self.speech.mark()
@@ -249,7 +302,7 @@ class Player:
             prompt = "How much gecko.."
         else:
             values = (f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
-                      f"Gecko sell value {before['Sell value']}.")
+                      f"Gecko sell value (per 10) {before['Sell value']}.")
             prompt = "How much gecko to sell :"
         # The dialog says its values after its title, then the focused box.
         self.speech.wait_for(mark, f"{title} dialog {values}")
@@ -276,19 +329,26 @@ class Player:
         check(f"{kind} {typed}: money", str(int(before["Money"]) + sign * quantity * value),
               after["Money"])
         names = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
-        self.check_one_change(mark, spoken_changes(after, names), f"{kind} {typed}")
+        expected = spoken_changes(after, names, (switches, self.prog.switches()))
+        self.check_one_change(mark, expected, f"{kind} {typed}")
+        self.check_result_first(mark, expected, f"{kind} {typed}", closing_box=True)
         return after
 
     def end_turn(self):
         self.focus_main()
+        self.wait_quiet()
+        switches = self.prog.switches()
         end_button = self.prog.commands[("end", "push button")]
         mark = self.speech.mark()
         self.key(tree.MNEMONIC["end"])
         tree.wait_for("End Turn switched off",
                       lambda: not tree.has(end_button, pyatspi.STATE_ENABLED), WAIT_SECONDS)
         after = self.prog.values()
-        expected = spoken_changes(after, ["Gecko stock", "Buy value", "Sell value"])
+        # While a box that ends the game is open, the switches stand as it found them.
+        expected = spoken_changes(after, ["Gecko stock", "Buy value", "Sell value"],
+                                  (switches, self.prog.switches()))
         self.speech.wait_for(mark, expected)
+        self.check_result_first(mark, expected, "end of turn")
         if int(after["Money"]) > -150:
             check("end of turn: what Orca was told", [expected],
                   notifications(self.speech.since(mark)))
@@ -301,8 +361,16 @@ class Player:
         check_true("the values said before the box", said.index(expected) <
                    said.index(f"alert {TITLE}."))
         self.prog.activate(box, TITLE.replace(".", "[.]"))
+        mark = self.speech.mark()
         self.key("Return")
         self.prog.wait_gone(box, "the message box")
+        # Then that the game is over. The commands go off only once the box has closed, and
+        # Qt activates the main window as the box hides: Orca reads the window first, and
+        # the notification, spoken with interrupt, cuts that short.
+        game_over = "notification " + tree.GAME_OVER_SAID
+        self.speech.wait_for(mark, game_over)
+        check("the game lost: what Orca was told", [game_over],
+              notifications(self.speech.since(mark)))
         return after, mark
 
     def how_to_play(self):
@@ -344,6 +412,120 @@ class Player:
         self.speech.wait("the focus in the main window", mark + at, lambda said: any(
             s.endswith((" push button.", " image.")) for s in said))
 
+    def menu_closes(self):
+        """Esc out of a menu: Orca says where the focus is, and where-am-I reports it, not
+        the menu. Run with the focus on a picture, where an Enter that reaches the program
+        presses nothing."""
+        self.focus_main()
+        focus = next(c for c in self.main_controls if tree.has(c, pyatspi.STATE_FOCUSED))
+        check("the focus before the menu", "image", focus.getRoleName())
+        spoken = f"{focus.name} image."
+        mark = self.speech.mark()
+        self.key("alt+h")
+        self.speech.wait_for(mark, "How to play.")
+        mark = self.speech.mark()
+        self.key("Escape")
+        self.speech.wait_for(mark, spoken)
+        check("the menu closed: the menu not said", [],
+              [s for s in self.speech.since(mark) if s in ("Help.", "How to play.")])
+        mark = self.speech.mark()
+        self.key("KP_Enter")
+        self.speech.wait_for(mark, spoken)
+        check("where am I after the menu", [],
+              [s for s in self.speech.since(mark) if "Help" in s or " of 4" in s])
+
+    def dialog_left_open(self):
+        """A Sell dialog left open while a purchase changes the money and the stock: coming
+        back to it, Orca says what it shows now."""
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key(tree.MNEMONIC["sell"])
+        dialog = self.wait_dialog("Sell Gecko...")
+        self.speech.wait_matching(mark, r"Sell Gecko\.\.\. dialog .*")
+        self.wait_focus_in_dialog(mark, dialog, "Sell Gecko...", "How much gecko to sell : text.",
+                                  tree.find(dialog, "text", "How much gecko to sell :"))
+        after = self.trade("buy", 1)
+        shown = tree.value_fields(dialog)
+        check("the open Sell dialog follows the money", after["Money"], shown["Money"])
+        check("the open Sell dialog follows the stock", after["Gecko stock"], shown["Gecko"])
+        mark = self.speech.mark()
+        self.prog.activate(dialog, "Sell Gecko[.][.][.]")
+        self.speech.wait_for(mark, f"Sell Gecko... dialog Money {shown['Money']}. Gecko "
+                                   f"{shown['Gecko']}. Gecko sell value (per 10) "
+                                   f"{shown['Gecko sell value (per 10)']}.")
+        mark = self.speech.mark()
+        self.key("Escape")
+        self.dialog_closed(dialog, "Sell Gecko...")
+        return after
+
+    def review_lines(self, mark, last):
+        """Flat review from the top, line by line, until `last` is read; gives the lines."""
+        xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
+        self.speech.wait("the top line", mark, lambda said: said)
+        for _ in range(30):
+            if last in self.speech.since(mark):
+                break
+            count = len(self.speech.since(mark))
+            self.key("KP_Page_Up")
+            self.speech.wait("the next line", mark, lambda said: len(said) > count)
+        return self.speech.since(mark)
+
+    def how_to_play_review(self):
+        """How to play in flat review: each line as the window draws it, one by one."""
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key("F1")
+        dialog = self.wait_dialog("How to play...")
+        # Flat review reviews the window Orca has read the focus of.
+        self.speech.wait_for(mark, "Close push button.")
+        rules = tree.find(dialog, "text", "Rules")
+        text = rules.queryText()
+        drawn, offset, seen = [], 0, set()
+        while offset < text.characterCount:
+            line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+            if line.strip() and (start, end) not in seen:
+                drawn.append(line.strip())
+            seen.add((start, end))
+            offset = max(end, offset + 1)
+        check("How to play: lines as drawn", 11, len(drawn))
+        self.prog.activate(dialog, "How to play[.][.][.]")
+        mark = self.speech.mark()
+        self.key("KP_Subtract")
+        self.speech.wait_for(mark, "Entering flat review.")
+        mark = self.speech.mark()
+        lines = [s.strip() for s in self.review_lines(mark, RULES_END)]
+        check("How to play in flat review: its lines one by one", drawn,
+              [s for s in lines if s in drawn or RULES_START[:10] in s])
+        mark = self.speech.mark()
+        self.key("KP_Subtract")
+        self.speech.wait_for(mark, "Leaving flat review.")
+        self.key("Return")
+        self.dialog_closed(dialog, "How to play...")
+
+    def about_review(self):
+        """About in flat review: every line it shows, the version included."""
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key("alt+h")
+        self.speech.wait_for(mark, "How to play.")
+        self.key("a")
+        title = f"Maklumat {TITLE}"
+        dialog = self.wait_dialog(title)
+        self.speech.wait_for(mark, "OK push button.")
+        self.prog.activate(dialog, title.replace(".", "[.]"))
+        mark = self.speech.mark()
+        self.key("KP_Subtract")
+        self.speech.wait_for(mark, "Entering flat review.")
+        mark = self.speech.mark()
+        lines = self.review_lines(mark, ABOUT_LINES[-1])
+        check("About in flat review: its lines", ABOUT_LINES,
+              [s for s in lines if s in ABOUT_LINES])
+        mark = self.speech.mark()
+        self.key("KP_Subtract")
+        self.speech.wait_for(mark, "Leaving flat review.")
+        self.key("Return")
+        self.dialog_closed(dialog, title)
+
     def flat_review(self, values):
         """Reviews the main window line by line: each value is read with its caption, and the
         pictures without the focus are not read."""
@@ -379,6 +561,7 @@ def main():
     for command in ("buy", "sell", "end"):
         player.refuse(command)
     player.new_game()
+    player.menu_closes()
     player.trade("buy", 20)
     values, _ = player.end_turn()
     values = player.trade("sell", 1)
@@ -386,6 +569,13 @@ def main():
     player.how_to_play()
     player.about()
     player.flat_review(values)
+    player.how_to_play_review()
+    player.about_review()
+    # A new turn (a purchase up to ten geckos switches End Turn on after the sale), then a Sell
+    # dialog left open while a purchase changes the game.
+    player.trade("buy", max(0, 10 - int(values["Gecko stock"])))
+    values, _ = player.end_turn()
+    values = player.dialog_left_open()
     # Lost on purpose: purchases of 99 until the money is below -150, then the end of a turn.
     while int(values["Money"]) > -150:
         values = player.trade("buy", 99)

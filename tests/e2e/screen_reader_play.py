@@ -101,17 +101,39 @@ class Announcements:
         cls.heard.clear()
 
     @classmethod
-    def expect(cls, what, before, after, written):
-        """Waits for the one announcement of a command that wrote the fields `written`."""
+    def expect(cls, what, before, after, written, switches=None):
+        """Waits for the one announcement of a command that wrote the fields `written` and,
+        given switches=(before, after), switched commands on or off."""
         parts = [f"{name} {after[name]}" for name, every_write in cls.REPORTED
                  if name in written and (every_write or before[name] != after[name])]
-        cls.expect_exactly(what, [", ".join(parts) + "."])
+        text = ", ".join(parts) + "."
+        if switches and switch_changes(*switches):
+            text += " " + switch_changes(*switches)
+        cls.expect_exactly(what, [text])
 
     @classmethod
     def expect_exactly(cls, what, texts):
         wait_for(f"{what}: the announcements {texts}", lambda: len(cls.heard) >= len(texts))
         check(f"{what}: announced", texts, cls.heard)
         cls.heard.clear()
+
+
+# The order in which a command's announcement names the commands it switched.
+SWITCH_ORDER = ["sell", "buy", "end"]
+GAME_OVER_SAID = "Game over, every command unavailable."
+
+
+def switch_changes(before, after):
+    """What an announcement says of the commands that came on or went off between the switches
+    before and after (command -> (button, menu item)): "End Turn available, Sell Gecko
+    unavailable.", or that the game is over when every command went off."""
+    changed = [c for c in SWITCH_ORDER if before[c][0] != after[c][0]]
+    if not changed:
+        return ""
+    if not any(after[c][0] for c in SWITCH_ORDER):
+        return GAME_OVER_SAID
+    return ", ".join(f"{COMMANDS[c][0][1]} {'available' if after[c][0] else 'unavailable'}"
+                     for c in changed) + "."
 
 
 def wait_for(what, probe, seconds=WAIT_SECONDS):
@@ -316,6 +338,7 @@ def message_texts(box):
 
 def new_game(prog, difficulty):
     before = prog.values()
+    switches = prog.switches()
     Announcements.start()
     prog.focus_main()
     xdotool("key", "F2")
@@ -353,7 +376,8 @@ def new_game(prog, difficulty):
                    after[name])
     expect_switches(prog, "after a new game", {"buy": True, "sell": False, "end": False})
     Announcements.expect("new game", before, after, ["Money", "Gecko stock", "Outgoing Gecko",
-                                                     "Buy value", "Sell value", *PROFILE])
+                                                     "Buy value", "Sell value", *PROFILE],
+                         (switches, prog.switches()))
     Tally.games += 1
 
 
@@ -379,7 +403,7 @@ def trade(prog, kind, quantity, via):
     else:
         check("Sell dialog: money copy", before["Money"], shown.get("Money"))
         check("Sell dialog: stock copy", before["Gecko stock"], shown.get("Gecko"))
-        check("Sell dialog: sell value copy", before["Sell value"], shown.get("Gecko sell value"))
+        check("Sell dialog: sell value copy", before["Sell value"], shown.get("Gecko sell value (per 10)"))
         prompt = "How much gecko to sell :"
     box = find(dialog, "text", prompt)
     check_true(f"{title}: the quantity box is labelled {prompt!r}", box is not None)
@@ -412,7 +436,7 @@ def trade(prog, kind, quantity, via):
     expect_switches(prog, f"after {kind} {typed}",
                     {"buy": switches["buy"][0], "sell": False, "end": new_stock >= 10})
     written = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
-    Announcements.expect(f"{kind} {typed}", before, after, written)
+    Announcements.expect(f"{kind} {typed}", before, after, written, (switches, prog.switches()))
 
 
 def end_turn(prog, via):
@@ -437,7 +461,9 @@ def end_turn(prog, via):
     for name in FIELDS:
         if name not in ("Buy value", "Sell value", "Gecko stock"):
             check(f"end of turn: {name} unchanged", before[name], after[name])
-    Announcements.expect("end of turn", before, after, ["Buy value", "Sell value", "Gecko stock"])
+    # Said before a box that ends the game opens: the switches as they stand while it is open.
+    Announcements.expect("end of turn", before, after, ["Buy value", "Sell value", "Gecko stock"],
+                         (switches, prog.switches()))
 
     expected = []
     if money >= 10000:
@@ -461,6 +487,7 @@ def end_turn(prog, via):
         buy_button = prog.commands[("buy", "push button")]
         wait_for("Buy switched off", lambda: not has(buy_button, pyatspi.STATE_ENABLED))
         expect_switches(prog, "after the game ended", {"buy": False, "sell": False, "end": False})
+        Announcements.expect_exactly("after the game ended", [GAME_OVER_SAID])
     else:
         expect_switches(prog, "after the end of a turn",
                         {"buy": switches["buy"][0], "sell": stock > 0, "end": False})

@@ -27,6 +27,9 @@ protected:
             const int start = box_->hasSelectedText() ? box_->selectionStart() : 0;
             const int end = box_->hasSelectedText() ? box_->selectionEnd() : 0;
             box_->setProperty(kSelectionOnLeaving, QPoint(start, end));
+            // A closing window's box would drop its selection as it goes, and a reader that
+            // asks after it is gone hears "Text unselected.": it keeps what nobody sees.
+            return !box_->window()->isVisible();
         }
         return false;
     }
