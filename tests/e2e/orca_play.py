@@ -118,7 +118,7 @@ class Player:
         for char in text:
             mark = self.speech.mark()
             xdotool("type", "--", char)
-            echo = "space" if char == " " else char
+            echo = {" ": "space", "-": "dash"}.get(char, char)
             self.speech.wait(f"the echo of {char!r}", mark,
                              lambda said: any(s.lower() == echo.lower() for s in said))
 
@@ -349,29 +349,113 @@ class Player:
                                   (switches, self.prog.switches()))
         self.speech.wait_for(mark, expected)
         self.check_result_first(mark, expected, "end of turn")
-        if int(after["Money"]) > -150:
+        money, stock = int(after["Money"]), int(after["Gecko stock"])
+        boxes = (([tree.WIN, tree.GAME_OVER] if money >= 10000 else []) +
+                 ([tree.BANKRUPT] if money <= -150 else []) +
+                 ([tree.CHEATING] if stock <= -1 else []))
+        if not boxes:
             check("end of turn: what Orca was told", [expected],
                   notifications(self.speech.since(mark)))
             return after, mark
-        # The game is lost: the box is said after the values, and closed by Return.
-        box = tree.wait_for("the message box", lambda: self.prog.window("alert"), WAIT_SECONDS)
-        self.speech.wait_for(mark, f"alert {TITLE}.")
-        self.speech.wait_for(mark, tree.BANKRUPT)
-        said = self.speech.since(mark)
-        check_true("the values said before the box", said.index(expected) <
-                   said.index(f"alert {TITLE}."))
-        self.prog.activate(box, TITLE.replace(".", "[.]"))
-        mark = self.speech.mark()
-        self.key("Return")
-        self.prog.wait_gone(box, "the message box")
+        # The game is won or lost: each box is said after the values, and closed by Return.
+        for text in boxes:
+            box = tree.wait_for(f"the message box {text!r}",
+                                lambda: self.prog.window("alert"), WAIT_SECONDS)
+            self.speech.wait_for(mark, f"alert {TITLE}.")
+            # Orca ends a text without a stop with one.
+            self.speech.wait_matching(mark, re.escape(text) + r"\.?")
+            said = self.speech.since(mark)
+            if text == boxes[0]:
+                check_true("the values said before the box", said.index(expected) <
+                           said.index(f"alert {TITLE}."))
+            self.prog.activate(box, TITLE.replace(".", "[.]"))
+            mark = self.speech.mark()
+            self.key("Return")
+            self.prog.wait_gone(box, "the message box")
         # Then that the game is over. The commands go off only once the box has closed, and
         # Qt activates the main window as the box hides: Orca reads the window first, and
         # the notification, spoken with interrupt, cuts that short.
         game_over = "notification " + tree.GAME_OVER_SAID
         self.speech.wait_for(mark, game_over)
-        check("the game lost: what Orca was told", [game_over],
+        check("the game over: what Orca was told", [game_over],
               notifications(self.speech.since(mark)))
         return after, mark
+
+    def start_game(self, difficulty):
+        """F2, the option chosen with the arrow keys, Return: the starting values first."""
+        before = self.prog.values()
+        switches = self.prog.switches()
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key("F2")
+        dialog = self.wait_dialog("New Game...")
+        self.speech.wait_for(mark, "1 of 3.")
+        self.prog.activate(dialog, "New Game[.][.][.]")
+        for place, label in enumerate(tree.START_MONEY, 1):
+            if label == difficulty:
+                break
+            mark = self.speech.mark()
+            self.key("Down")
+            self.speech.wait_for(mark, f"{place + 1} of 3.")
+        mark = self.speech.mark()
+        self.key("Return")
+        self.dialog_closed(dialog, "New Game...")
+        after = self.prog.values()
+        check(f"{difficulty}: the money", str(tree.START_MONEY[difficulty]), after["Money"])
+        names = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if after["Outgoing Gecko"] !=
+                                            before["Outgoing Gecko"] else []) + ["Buy value",
+                                                                                 "Sell value"]
+        self.check_result_first(mark, spoken_changes(after, names,
+                                                     (switches, self.prog.switches())),
+                                f"a new game on {difficulty}")
+
+    def quick_trade(self, kind, quantity):
+        """A trade as a player who knows the dialog: its key, the quantity, Return; the
+        dialog's values said as they are, the result first."""
+        before = self.prog.values()
+        switches = self.prog.switches()
+        title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
+        self.focus_main()
+        mark = self.speech.mark()
+        self.key(tree.MNEMONIC[kind])
+        dialog = self.wait_dialog(title)
+        values = (f"Money {before['Money']}. Gecko Cost {before['Buy value']}." if kind == "buy"
+                  else f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
+                       f"Gecko sell value (per 10) {before['Sell value']}.")
+        self.speech.wait_for(mark, f"{title} dialog {values}")
+        prompt = "How much gecko.." if kind == "buy" else "How much gecko to sell :"
+        self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.",
+                                  tree.find(dialog, "text", prompt))
+        self.prog.activate(dialog, title.replace(".", "[.]"))
+        self.type(str(quantity))
+        mark = self.speech.mark()
+        self.key("Return")
+        self.dialog_closed(dialog, title)
+        after = self.prog.values()
+        names = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
+        expected = spoken_changes(after, names, (switches, self.prog.switches()))
+        self.check_result_first(mark, expected, f"{kind} {quantity}")
+        check(f"{kind} {quantity}: what Orca was told", [expected],
+              notifications(self.speech.since(mark)))
+
+    def play_to_win(self):
+        """Whole games on Easy by the winning plan until one is won: two boxes, then that the
+        game is over."""
+        for _ in range(4):
+            self.start_game("Easy ($1000)")
+            for _ in range(200):
+                values = self.prog.values()
+                plan = tree.plan_win(int(values["Money"]), int(values["Gecko stock"]),
+                                     int(values["Buy value"]), int(values["Sell value"]),
+                                     all(self.prog.switches()["sell"]))
+                for kind, quantity in plan:
+                    self.quick_trade(kind, quantity)
+                values, _ = self.end_turn()
+                if not any(any(on) for on in self.prog.switches().values()):
+                    break
+            if int(values["Money"]) >= 10000:
+                return
+        raise Failure("no game won in four")
 
     def how_to_play(self):
         self.focus_main()
@@ -580,6 +664,7 @@ def main():
     while int(values["Money"]) > -150:
         values = player.trade("buy", 99)
     player.end_turn()
+    player.play_to_win()
     player.prog.focus_main()
     xdotool("key", "F9")
     said = player.speech.read()
