@@ -2,19 +2,42 @@
 #include "CommandLine.h"
 
 #include "AppInfo.h"
+#include "TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
 // The status of a usage error, as most command-line programs give it.
 constexpr int kUsageError = 2;
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// Whatever the program file is called, its messages name the game's command.
+constexpr const char* kCommand = "velmora";
+
+// Whether the whole text reached the stream.
+bool print(std::FILE* stream, const QString& text) {
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// An answer on stdout that did not reach it (a full disk, a closed pipe) is a failure.
+int answer(const QString& text, const char* what) {
+    if (print(stdout, text))
+        return 0;
+    const int error = errno;
+    print(stderr, QString("%1: cannot write the %2: %3\n")
+                      .arg(kCommand, what, QString::fromLocal8Bit(std::strerror(error))));
+    return 1;
+}
+
+// What the player typed, as a terminal may show it.
+QString safe(const QString& text) {
+    return QString::fromStdString(terminalSafe(text.toStdString()));
 }
 
 } // namespace
@@ -25,7 +48,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         return std::nullopt;
     using namespace velmora::AppInfo;
     // A core application only: it needs no display, and it is gone before the windows start.
-    QCoreApplication core(argc, argv);
+    // The help's usage line names argv[0]: the command's name, not the path it was run by.
+    std::vector<char*> arguments(argv, argv + argc);
+    char command[] = "velmora";
+    arguments[0] = command;
+    int count = argc;
+    QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision));
 
@@ -39,23 +67,19 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
-    const QString name = QCoreApplication::applicationName();
+    const QString name = kCommand;
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, QString("%1: %2\nTry '%1 --help'.\n").arg(name, parser.errorText()));
+        print(stderr, QString("%1: %2\nTry '%1 --help'.\n").arg(name, safe(parser.errorText())));
         return kUsageError;
     }
     if (!parser.positionalArguments().isEmpty()) {
         print(stderr, QString("%1: unexpected argument '%2'\nTry '%1 --help'.\n")
-                          .arg(name, parser.positionalArguments().constFirst()));
+                          .arg(name, safe(parser.positionalArguments().constFirst())));
         return kUsageError;
     }
-    if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        print(stdout, name + ' ' + QCoreApplication::applicationVersion() + '\n');
-        return 0;
-    }
+    if (parser.isSet(help))
+        return answer(parser.helpText(), "help");
+    if (parser.isSet(version))
+        return answer(name + ' ' + QCoreApplication::applicationVersion() + '\n', "version");
     return std::nullopt;
 }

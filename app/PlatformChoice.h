@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // Which Qt platform the program asks for before it opens a window, and why.
 struct PlatformChoice {
@@ -14,3 +16,14 @@ struct PlatformChoice {
 // session also offers X11 the program asks for it, unless the player chose a platform.
 PlatformChoice choosePlatform(const char* qpaPlatform, const char* waylandDisplay,
                               const char* display);
+
+// The one line to stop with, before Qt would abort, when no platform the game can use is
+// there: a Wayland session without X, or a QT_QPA_PLATFORM (as the choice left it) naming
+// no plugin among those installed (their keys, in lower case).
+std::optional<std::string> platformFailure(const char* qpaPlatform, const char* waylandDisplay,
+                                           const char* display,
+                                           const std::vector<std::string>& installed);
+
+// The keys of Qt's installed platform plugins, in lower case, read from the plugins' data
+// without loading them, where Qt looks for them.
+std::vector<std::string> installedPlatforms();

@@ -6,12 +6,22 @@
 #include "FontConfigLoad.h"
 #include "FontWarmUp.h"
 #include "PlatformChoice.h"
+#include "PlatformStart.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+int stopWith(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
@@ -23,15 +33,23 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform.platform.c_str());
         std::fprintf(stderr, "%s\n", platform.reason.c_str());
     }
-    if (usesX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY")))
-        if (const std::optional<std::string> failure = x11DisplayFailure(std::getenv("DISPLAY"))) {
-            std::fprintf(stderr, "%s\n", failure->c_str());
-            return 1;
-        }
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    // Only a platform the player named needs looking for.
+    const std::vector<std::string> installed =
+        chosen && *chosen ? installedPlatforms() : std::vector<std::string>{};
+    if (const auto failure = platformFailure(chosen, std::getenv("WAYLAND_DISPLAY"),
+                                             std::getenv("DISPLAY"), installed))
+        return stopWith(*failure);
+    if (usesX11(chosen, std::getenv("WAYLAND_DISPLAY")))
+        if (const auto failure = x11DisplayFailure(std::getenv("DISPLAY")))
+            return stopWith(*failure);
 
     ignoreDesktopTheme();
     FontConfigLoad fontConfig;
+    PlatformStart platformStart(chosen ? chosen : "");
     QApplication application(argc, argv);
+    if (const auto failure = platformStart.finish())
+        return stopWith(*failure);
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     QApplication::setStyle(new ClassicStyle);
     fontConfig.wait();
