@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QtTest>
 
 using velmora::Field;
@@ -149,6 +150,95 @@ private slots:
         QCOMPARE(edit->text(), text);
         dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         QCOMPARE(fixture.caption(field), text);
+    }
+
+    // A pasted text is one line: breaks and tabs a space, other controls and the bidi
+    // overrides gone, so the main window shows what the player can read in the box.
+    void takesAPastedTextAsOneLine_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const char* box, Field field, const char* pasted,
+                            const char* shown) {
+            QTest::newRow(name) << box << field << QString::fromUtf8(pasted)
+                                << QString::fromUtf8(shown);
+        };
+        row("a line break before the name", "txtCorpname", Field::Corporation, "\nAcme Inc.",
+            " Acme Inc.");
+        row("a line break within", "txtCorpname", Field::Corporation, "Acme\nInc.", "Acme Inc.");
+        row("a Windows line end is one space", "txtCorpname", Field::Corporation, "Acme\r\nInc.",
+            "Acme Inc.");
+        row("a tab", "txtBossname", Field::Boss, "Dorvan\tKale", "Dorvan Kale");
+        row("Unicode's line and paragraph separators", "txtBossname", Field::Boss,
+            "A\u2028B\u2029C", "A B C");
+        row("a right-to-left override", "txtBossname", Field::Boss,
+            "\u202E"
+            "exe.live Boss",
+            "exe.live Boss");
+        row("embeddings and isolates", "txtBossname", Field::Boss,
+            "\u202B"
+            "a\u202C\u2067b\u2069",
+            "ab");
+        row("an escape sequence and a bell", "txtEmail", Field::Email, "a\x1b[2J@b\x07.example",
+            "a[2J@b.example");
+        row("C1 controls and DEL", "txtEmail", Field::Email, "a\u0085b\u009bc\x7f", "a bc");
+        row("letters of right-to-left scripts stay", "txtCorpname", Field::Corporation,
+            "\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645",
+            "\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645");
+    }
+
+    void takesAPastedTextAsOneLine() {
+        QFETCH(QString, box);
+        QFETCH(Field, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QWidget* dialog = open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), shown);
+        // Typing goes on after the paste.
+        QCOMPARE(edit->cursorPosition(), shown.size());
+        QTest::keyClicks(edit, "!");
+        dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+        QCOMPARE(fixture.caption(field), shown + '!');
+    }
+
+    // Only the focused box blinks; one holding a long text keeps its caret steady, as
+    // Qt would lay out the whole text again at every blink.
+    void aLongTextKeepsTheCaretSteadyWhileItHasTheFocus() {
+        const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        QVERIFY(flashTime > 0);
+        QWidget* dialog = open();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* corporation = dialog->findChild<QLineEdit*>("txtCorpname");
+        auto* boss = dialog->findChild<QLineEdit*>("txtBossname");
+        corporation->setFocus();
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+        corporation->selectAll();
+        QGuiApplication::clipboard()->setText(QString(1000000, 'x'));
+        QTest::keyClick(corporation, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(corporation->text().size(), 1000000);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        boss->setFocus();
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+        corporation->setFocus();
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        corporation->setText("Short again");
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+        corporation->setText(QString(20000, 'y'));
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        dialog->close();
+        velmora::testing::settle();
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
     }
 
     void cancelChangesNothingAndTheNextOpeningHasTheDefaultsAgain() {

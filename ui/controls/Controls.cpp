@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "FontTable.h"
 #include "LayoutUnits.h"
+#include "OneLineText.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -123,6 +124,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, U
     // No length limit unless the caller sets one; QLineEdit would stop at 32767.
     box->setMaxLength(std::numeric_limits<int>::max());
     makeTextBoxReadable(box);
+    keepOneLine(box);
     box->setText(text);
     return box;
 }
