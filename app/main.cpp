@@ -13,6 +13,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +44,13 @@ int main(int argc, char* argv[]) {
     if (usesX11(chosen, std::getenv("WAYLAND_DISPLAY")))
         if (const auto failure = x11DisplayFailure(std::getenv("DISPLAY")))
             return stopWith(*failure);
+
+    // Qt would make the folder named, wherever it is; without the variable it makes its own
+    // in the temporary folder, and says so.
+    struct stat runtime {};
+    if (const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+        runtimeDir && (stat(runtimeDir, &runtime) != 0 || !S_ISDIR(runtime.st_mode)))
+        unsetenv("XDG_RUNTIME_DIR");
 
     ignoreDesktopTheme();
     FontConfigLoad fontConfig;

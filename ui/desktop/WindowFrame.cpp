@@ -24,6 +24,8 @@ constexpr std::uint32_t kMotifFunctions = 1;
 constexpr std::uint32_t kMotifDecorations = 2;
 constexpr std::uint32_t kDecorateBorder = 2;
 constexpr std::uint32_t kDecorateTitle = 8;
+// How often, 100 ms apart, a window left by an exiting window manager is put back.
+constexpr int kUnframedAttempts = 30;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie =
@@ -123,8 +125,8 @@ WindowFrame* WindowFrame::install(QWidget* window, QPoint clientPlace, TaskBar t
 
 WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
                          std::function<void()> onCloseRequest)
-    : QObject(window), window_(window), clientPlace_(clientPlace), taskBar_(taskBar),
-      onCloseRequest_(std::move(onCloseRequest)) {
+    : QObject(window), window_(window), formPlace_(clientPlace), clientPlace_(clientPlace),
+      taskBar_(taskBar), onCloseRequest_(std::move(onCloseRequest)) {
     // A window with an owner is its dialog: transient for the owner's own X window, so that
     // the window manager keeps it above the owner, and typed as a dialog.
     const Qt::WindowType type = window->parentWidget() ? Qt::Dialog : Qt::Window;
@@ -133,10 +135,117 @@ WindowFrame::WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
     // Before the first show, a client-area geometry lands exactly there under a window manager.
     window->setGeometry(QRect(clientPlace, window->size()));
     window->installEventFilter(this);
+    watchScreens();
+    qApp->installNativeEventFilter(this);
+}
+
+WindowFrame::~WindowFrame() {
+    qApp->removeNativeEventFilter(this);
+}
+
+// When the window manager exits, it hands each window back to the root window where its
+// frame stood, and Qt, which learns of no move, keeps the place it had: only the X server
+// knows where the window is.
+bool WindowFrame::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !window_->windowHandle())
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_REPARENT_NOTIFY)
+        return false;
+    const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection || reparent->window != static_cast<xcb_window_t>(window_->winId()))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (reparent->parent == root)
+        QTimer::singleShot(0, this, [this] { returnAfterUnframing(kUnframedAttempts); });
+    return false;
+}
+
+// A window manager on its way out may still hold the requests to move: the window is looked
+// at again until it stands at its place or a new window manager frames it.
+void WindowFrame::returnAfterUnframing(int attempts) {
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection || !window_->isVisible())
+        return;
+    const auto window = static_cast<xcb_window_t>(window_->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    const bool unframed = tree && tree->parent == root;
+    free(tree);
+    if (!unframed)
+        return;
+    xcb_translate_coordinates_reply_t* where = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!where)
+        return;
+    const qreal ratio = window_->devicePixelRatioF();
+    const QPoint now(where->dst_x, where->dst_y);
+    free(where);
+    const QPoint wanted(qRound(clientPlace_.x() * ratio), qRound(clientPlace_.y() * ratio));
+    if (now == wanted)
+        return;
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(wanted.x()),
+                                    static_cast<std::uint32_t>(wanted.y())};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(connection);
+    if (attempts > 1)
+        QTimer::singleShot(100, this, [this, attempts] { returnAfterUnframing(attempts - 1); });
+}
+
+// Any screen's change may be the window's: a resize, a monitor unplugged or plugged in.
+void WindowFrame::watchScreens() {
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &WindowFrame::followScreen);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        followScreen();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &WindowFrame::followScreen);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &WindowFrame::followScreen);
+}
+
+// After the screen changed: the form's place, brought whole onto the screen as at the start.
+// Run once the change is done, when Qt has moved the window to the screen that remains.
+void WindowFrame::followScreen() {
+    if (followPending_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        if (!window_->screen())
+            return;
+        const QMargins frame = frameMargins();
+        const QRect screen = window_->screen()->geometry();
+        const QSize outer = window_->size().grownBy(frame);
+        const QPoint offset(frame.left(), frame.top());
+        const QPoint wanted = formCentred_ ? centredTopLeft(screen, outer) : formPlace_ - offset;
+        clientPlace_ = onScreen(QRect(wanted, outer), screen) + offset;
+        // Not yet shown: the first show places it.
+        if (!window_->windowHandle() || (!frameSettled_ && !window_->isVisible()))
+            return;
+        if (window_->geometry().topLeft() != clientPlace_)
+            window_->move(clientPlace_ - offset);
+    });
+}
+
+QMargins WindowFrame::frameMargins() const {
+    return window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
+}
+
+bool WindowFrame::fitsOnScreen(QPoint clientPlace) const {
+    const QMargins frame = frameMargins();
+    const QRect outer = QRect(clientPlace, window_->size()).marginsAdded(frame);
+    return window_->screen() && window_->screen()->geometry().contains(outer);
 }
 
 void WindowFrame::centreFrameOnScreen() {
     // Until the frame is known, the client area stands centred.
+    formCentred_ = true;
     clientPlace_ = centredTopLeft(window_->screen()->geometry(), window_->size());
     window_->setGeometry(QRect(clientPlace_, window_->size()));
     centreFrame_ = true;
@@ -235,8 +344,13 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
             window_->parentWidget()->activateWindow();
         break;
     case QEvent::Move:
-        if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_)
-            putBack();
+        if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_) {
+            // A place the screen cannot hold whole is no place to return to.
+            if (frameSettled_ && !fitsOnScreen(clientPlace_))
+                clientPlace_ = window_->geometry().topLeft();
+            else
+                putBack();
+        }
         break;
     case QEvent::WindowStateChange:
         if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))

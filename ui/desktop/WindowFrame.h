@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -11,8 +13,12 @@ class QWidget;
 // or maximise button, not movable, and off the task bar unless asked. Window managers
 // keep some of these actions whatever a window asks, so the window is also put back
 // when it is moved or minimised, and a close request runs onCloseRequest instead. A window
-// whose whole frame does not fit on the screen is moved the least that brings it on.
-class WindowFrame : public QObject {
+// whose whole frame does not fit on the screen is moved the least that brings it on, at the
+// start and whenever the screen changes; when the screen can hold it again, it returns to its
+// form's place. While the form's place cannot be held whole, a move by the window manager
+// stands: it is the window manager's own correction onto the screen. A window manager that
+// exits leaves the windows where their frames stood: each goes back to its place.
+class WindowFrame : public QObject, public QAbstractNativeEventFilter {
 public:
     enum class TaskBar { Listed, Hidden };
 
@@ -23,8 +29,11 @@ public:
     // is mapped where the window manager tells its frame on request, otherwise once framed.
     void centreFrameOnScreen();
 
+    ~WindowFrame() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
 
 private:
     WindowFrame(QWidget* window, QPoint clientPlace, TaskBar taskBar,
@@ -35,12 +44,22 @@ private:
     void keepClientOnScreen();
     void requestFrameExtents();
     void placeFrameCentredBeforeMapping();
+    void watchScreens();
+    void followScreen();
+    QMargins frameMargins() const;
+    bool fitsOnScreen(QPoint clientPlace) const;
+    void returnAfterUnframing(int attempts);
 
     QWidget* window_;
+    // The form's place, and whether the form centres the window instead.
+    QPoint formPlace_;
+    bool formCentred_ = false;
+    // Where the window stands now: the form's place, brought onto the screen.
     QPoint clientPlace_;
     TaskBar taskBar_;
     std::function<void()> onCloseRequest_;
     bool putBackPending_ = false;
+    bool followPending_ = false;
     bool centreFrame_ = false;
     bool frameRequested_ = false;
     // Set once the window manager's frame has been seen and placed.

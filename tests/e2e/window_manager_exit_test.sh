@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program when its window manager exits and another one starts: every window keeps
+# its place, and the program writes nothing outside the temporary folder, not even the
+# runtime folder its environment names but that does not exist (Qt would make it).
+# Usage: window_manager_exit_test.sh PATH_TO_VELMORA WINDOW_MANAGER
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/xsession.sh"
+source "$here/windows.sh"
+source "$here/checks.sh"
+source "$here/title.sh"
+
+velmora=$(realpath "$1")
+wm=$2
+xsession_start "$wm"
+wm_pid=${XSESSION_PIDS[-1]}
+
+# The program's own home and temporary folder, apart from the window manager's.
+app_home="$XSESSION_DIR/app-home" app_tmp="$XSESSION_DIR/app-tmp"
+mkdir -p "$app_home" "$app_tmp"
+xdotool mousemove 0 0
+xsession_run env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$app_home" \
+    TMPDIR="$app_tmp" XDG_RUNTIME_DIR="$XSESSION_DIR/no-runtime" "$velmora"
+main=$(wait_window "$VELMORA_TITLE")
+poll frame_centred "$main" || true
+focus_window "$main"
+xdotool key F2
+newgame=$(wait_window "New Game...")
+poll frame_extents "$newgame" >/dev/null
+sleep 0.5
+windows=("$main" "$newgame")
+declare -A start
+for id in "${windows[@]}"; do start[$id]=$(client_geometry "$id"); done
+
+at_place() { [ "$(client_geometry "$1")" = "$2" ]; }
+all_at_place() {
+    local id
+    for id in "${windows[@]}"; do at_place "$id" "${start[$id]}" || return 1; done
+}
+# The windows may move before they come back: each change is awaited, then a second
+# lets a late move show.
+check_places() { # WHEN
+    wait_until "every window at its place $1" all_at_place || true
+    sleep 1
+    local id
+    for id in "${windows[@]}"; do
+        check "$1: window $id at its place" "${start[$id]}" "$(client_geometry "$id")"
+    done
+}
+
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+check_places "once $wm has exited"
+
+openbox >"$XSESSION_DIR/openbox-after.log" 2>&1 &
+XSESSION_PIDS+=($!)
+wait_until "openbox managing the screen" frame_extents "$main" >/dev/null || true
+check_places "once openbox manages the windows"
+
+focus_window "$newgame"
+xdotool key Escape
+wait_gone "New Game..."
+focus_window "$main"
+xdotool key F9
+status=0
+wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
+wait "$XSESSION_APP_PID" || status=$?
+check "exit status after F9" 0 "$status"
+
+check "nothing in the program's home" "" "$(find "$app_home" -mindepth 1)"
+check "the runtime folder named but missing is not made" no \
+    "$([ -e "$XSESSION_DIR/no-runtime" ] && echo yes || echo no)"
+# Qt's own runtime folder, in the temporary folder: all that is left.
+check "only Qt's runtime folder in the temporary folder" "$app_tmp/runtime-$(id -un)" \
+    "$(find "$app_tmp" -mindepth 1)"
+checks_summary
