@@ -2,8 +2,16 @@
 #include "FontConfigLoad.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
-FontConfigLoad::FontConfigLoad() : loader_([] { FcInit(); }) {}
+FontConfigLoad::FontConfigLoad() {
+    // Without a thread to spare (a process or address-space limit), it is read here.
+    try {
+        loader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        FcInit();
+    }
+}
 
 FontConfigLoad::~FontConfigLoad() {
     wait();

@@ -7,6 +7,7 @@
 #include "FontWarmUp.h"
 #include "PlatformChoice.h"
 #include "PlatformStart.h"
+#include "ResourceLimits.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int stopWith(const std::string& line) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    endOnOutOfMemory();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
 
@@ -52,11 +54,16 @@ int main(int argc, char* argv[]) {
         runtimeDir && (stat(runtimeDir, &runtime) != 0 || !S_ISDIR(runtime.st_mode)))
         unsetenv("XDG_RUNTIME_DIR");
 
+    if (const auto failure = startFailure())
+        return stopWith(*failure);
+
     ignoreDesktopTheme();
     FontConfigLoad fontConfig;
     PlatformStart platformStart(chosen ? chosen : "");
     QApplication application(argc, argv);
     if (const auto failure = platformStart.finish())
+        return stopWith(*failure);
+    if (const auto failure = reserveDrawingThread())
         return stopWith(*failure);
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     QApplication::setStyle(new ClassicStyle);
