@@ -86,11 +86,14 @@ std::optional<std::string> startFailure() {
 }
 
 void endOnOutOfMemory() {
-    std::set_new_handler(outOfMemory);
+    // Not a new handler: code that catches the failure, as Qt's image readers do, goes on.
     std::set_terminate(onTerminate);
 }
 
 std::optional<std::string> reserveDrawingThread() {
+    // From Qt 6.6 on, drawing has a pool of its own, which this turns off before anything is
+    // drawn; the Qt of Debian 12 draws on the global pool given its thread below.
+    qputenv("QT_NO_GUI_THREADPOOL", "1");
     if (!descriptorsToSpare(kSpareDescriptors))
         return tooFewDescriptors();
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// Memory refused anywhere ends the program with one line and status 1, not an abort and a
-// core. Call first.
+// Memory refused and not caught ends the program with one line and status 1, not an abort
+// and a core. Call first.
 void endOnOutOfMemory();
 
 // The line to stop with before the application object is built when the start could not
@@ -16,6 +16,7 @@ std::optional<std::string> startFailure();
 // thread it cannot create (an address-space or process limit) loses its piece and leaves
 // the program waiting for ever, and a new thread's event loop needs a file descriptor GLib
 // aborts without. Once the application object is built, this gives the pool its one thread
-// for the whole run, which never expires, so that drawing never needs another. Returns the
+// for the whole run, which never expires, so that drawing never needs another (newer Qt
+// draws on a pool of its own, which this turns off). Returns the
 // line to stop with when even that thread cannot be had.
 std::optional<std::string> reserveDrawingThread();

@@ -31,8 +31,10 @@ rows=(
     "Wayland asked for, its plugin missing|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-none|$(no_plugin wayland)"
     "an unknown platform|QT_QPA_PLATFORM=bogus|$(no_plugin bogus)"
     "a framebuffer platform with no framebuffer|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent|velmora: Qt's platform \"linuxfb:fb=/nonexistent\" has no screen to show the game on"
-    "an EGL platform with no device|QT_QPA_PLATFORM=eglfs|velmora: Qt's platform \"eglfs\" cannot start: .+"
 )
+# Where a graphics device is there, eglfs may well start.
+compgen -G '/dev/dri/card*' >/dev/null ||
+    rows+=("an EGL platform with no device|QT_QPA_PLATFORM=eglfs|velmora: Qt's platform \"eglfs\" cannot start: .+")
 for row in "${rows[@]}"; do
     IFS='|' read -r what assignments pattern <<<"$row"
     environment=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY)
