@@ -237,6 +237,12 @@ QMargins WindowFrame::frameMargins() const {
     return window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
 }
 
+bool WindowFrame::titleOnScreen() const {
+    const QMargins frame = frameMargins();
+    const QPoint frameTopLeft = window_->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    return window_->screen() && window_->screen()->geometry().contains(frameTopLeft);
+}
+
 bool WindowFrame::fitsOnScreen(QPoint clientPlace) const {
     const QMargins frame = frameMargins();
     const QRect outer = QRect(clientPlace, window_->size()).marginsAdded(frame);
@@ -345,8 +351,9 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Move:
         if (window_->isVisible() && window_->geometry().topLeft() != clientPlace_) {
-            // A place the screen cannot hold whole is no place to return to.
-            if (frameSettled_ && !fitsOnScreen(clientPlace_))
+            // A place the screen cannot hold whole is no place to return to, unless the
+            // window manager's own place hides the title bar.
+            if (frameSettled_ && !fitsOnScreen(clientPlace_) && titleOnScreen())
                 clientPlace_ = window_->geometry().topLeft();
             else
                 putBack();

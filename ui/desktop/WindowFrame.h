@@ -16,8 +16,8 @@ class QWidget;
 // whose whole frame does not fit on the screen is moved the least that brings it on, at the
 // start and whenever the screen changes; when the screen can hold it again, it returns to its
 // form's place. While the form's place cannot be held whole, a move by the window manager
-// stands: it is the window manager's own correction onto the screen. A window manager that
-// exits leaves the windows where their frames stood: each goes back to its place.
+// stands, as its own correction onto the screen, unless it hides the title bar. A window manager
+// that exits leaves the windows where their frames stood: each goes back to its place.
 class WindowFrame : public QObject, public QAbstractNativeEventFilter {
 public:
     enum class TaskBar { Listed, Hidden };
@@ -48,6 +48,7 @@ private:
     void followScreen();
     QMargins frameMargins() const;
     bool fitsOnScreen(QPoint clientPlace) const;
+    bool titleOnScreen() const;
     void returnAfterUnframing(int attempts);
 
     QWidget* window_;
