@@ -71,7 +71,8 @@ check "exit status after F9" 0 "$status"
 check "nothing in the program's home" "" "$(find "$app_home" -mindepth 1)"
 check "the runtime folder named but missing is not made" no \
     "$([ -e "$XSESSION_DIR/no-runtime" ] && echo yes || echo no)"
-# Qt's own runtime folder, in the temporary folder: all that is left.
-check "only Qt's runtime folder in the temporary folder" "$app_tmp/runtime-$(id -un)" \
-    "$(find "$app_tmp" -mindepth 1)"
+# Qt's own runtime folder, in the temporary folder, is all that may be left (Qt 6.4 makes it
+# at the start, newer Qt only when something asks for it).
+check "nothing but Qt's runtime folder in the temporary folder" "" \
+    "$(find "$app_tmp" -mindepth 1 ! -path "$app_tmp/runtime-$(id -un)")"
 checks_summary
