@@ -100,7 +100,7 @@ class Player:
         self.prog = tree.Program(main_window_id)
         # What can have the focus in the main window: the buttons and the pictures.
         self.main_controls = [self.prog.commands[(c, "push button")] for c in tree.COMMANDS]
-        self.main_controls += [n for n in tree.walk(self.prog.frame) if n.getRoleName() == "image"]
+        self.main_controls += [n for n in tree.walk(self.prog.frame) if tree.role_of(n) == "image"]
 
     def focus_main(self):
         """Brings the main window to the front and waits until a control in it has the
@@ -208,7 +208,7 @@ class Player:
         check(f"{name} refused: the menu bar left alone", [],
               [s for s in self.speech.since(mark) if s == "File."])
         check(f"{name} refused: the windows", [("frame", TITLE)],
-              [(w.getRoleName(), w.name) for w in self.prog.windows()])
+              [(tree.role_of(w), w.name) for w in self.prog.windows()])
         check(f"{name} refused: the values", before, self.prog.values())
         check(f"{name} refused: the switches", switches, self.prog.switches())
 

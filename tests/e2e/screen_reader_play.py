@@ -90,7 +90,7 @@ class Announcements:
     @classmethod
     def hear(cls, event):
         try:
-            if event.detail1 and event.source.getRoleName() == "notification":
+            if event.detail1 and role_of(event.source) == "notification":
                 cls.heard.append(event.source.name)
         except Exception:  # a source that went away meanwhile
             pass
@@ -158,6 +158,14 @@ def xdotool(*args):
 
 # The accessibility tree.
 
+def role_of(node):
+    """The name of a node's role as Debian 12 writes it: at-spi2-core 2.56 calls a push
+    button "button"."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def walk(node):
     yield node
     for i in range(node.childCount):
@@ -167,7 +175,7 @@ def walk(node):
 
 
 def find(root, role, name):
-    return next((n for n in walk(root) if n.getRoleName() == role and n.name == name), None)
+    return next((n for n in walk(root) if role_of(n) == role and n.name == name), None)
 
 
 def text_of(node):
@@ -177,7 +185,7 @@ def text_of(node):
 def field_caption(node):
     """The caption of a value field, which a screen reader reads before its text ("Money 700"),
     or None for a node that is no value field (a label without a text of its own)."""
-    if node.getRoleName() != "label":
+    if role_of(node) != "label":
         return None
     try:
         text = text_of(node)
@@ -238,7 +246,7 @@ class Program:
 
     def window(self, role, name=None):
         for w in self.windows():
-            if w.getRoleName() == role and (name is None or w.name == name):
+            if role_of(w) == role and (name is None or w.name == name):
                 return w
         return None
 
@@ -316,7 +324,7 @@ class Program:
 def check_names(root, where):
     """Every control a player can reach carries a name."""
     for node in walk(root):
-        role = node.getRoleName()
+        role = role_of(node)
         reachable = role in NAMED_ROLES or has(node, pyatspi.STATE_FOCUSABLE)
         if reachable and role not in ("separator",):
             check_true(f"{where}: every {role} has a name", node.name.strip() != "",
@@ -331,7 +339,7 @@ def expect_switches(prog, what, expected):
 
 
 def message_texts(box):
-    return [n.name for n in walk(box) if n.getRoleName() == "label" and n.name]
+    return [n.name for n in walk(box) if role_of(n) == "label" and n.name]
 
 
 # The steps of a game, each checked from the tree.
@@ -477,7 +485,7 @@ def end_turn(prog, via):
         check("message box title", TITLE, box.name)
         check("message box text", [text], message_texts(box))
         check("message box buttons", ["OK"],
-              [n.name for n in walk(box) if n.getRoleName() == "push button"])
+              [n.name for n in walk(box) if role_of(n) == "push button"])
         prog.activate(box, TITLE.replace(".", "[.]"))
         xdotool("key", "Return")
         prog.wait_gone(box, "the message box")
@@ -588,7 +596,7 @@ def check_game_over_keys(prog):
                                  [f"{COMMANDS[c][0][1]} unavailable now" for c in MNEMONIC])
     check("windows after Alt+B, Alt+S, Alt+E with every command off",
           [("dialog", "How to play..."), ("frame", TITLE)],
-          sorted((w.getRoleName(), w.name) for w in prog.windows()))
+          sorted((role_of(w), w.name) for w in prog.windows()))
     prog.activate(rules, "How to play[.][.][.]")
     xdotool("key", "Return")
     prog.wait_gone(rules, "the How to play window")
