@@ -26,6 +26,25 @@ QAccessibleInterface* accessibleOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// What a reader says after a window's title when it opens: its loose lines, labels of three
+// words or more with no relation that take no focus. The window itself has no description,
+// which Orca 48 and 51 would read twice.
+QString openingText(QWidget* window) {
+    QAccessibleInterface* node = accessibleOf(window);
+    if (const QString description = node->text(QAccessible::Description); !description.isEmpty())
+        return "a description: " + description;
+    QStringList lines;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        const QString name = child->text(QAccessible::Name);
+        if (child->role() == QAccessible::StaticText && child->relations().isEmpty() &&
+            !child->state().invisible && !child->state().focusable &&
+            name.split(' ', Qt::SkipEmptyParts).size() >= 3)
+            lines << name;
+    }
+    return lines.join(" | ");
+}
+
 QString describe(QAccessibleInterface* node) {
     const QObject* object = node->object();
     return QString("%1 (role %2)")
@@ -390,9 +409,9 @@ private slots:
         QFETCH(QString, changed);
         QWidget* shown = open(which);
         QVERIFY(shown);
-        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), opened);
+        QCOMPARE(openingText(shown), opened);
         fixture.state().setText(Field(field), "655");
-        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), changed);
+        QCOMPARE(openingText(shown), changed);
     }
 
     // Qt 6.4 reports no group for option buttons: each says its place in the group.
@@ -431,7 +450,7 @@ private slots:
         QCOMPARE(texts.size(), 6);
         QVERIFY(texts.contains("Version 0.1.1"));
         QVERIFY(texts.contains(velmora::testing::kDesignTitle));
-        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), texts.join(' '));
+        QCOMPARE(openingText(shown), texts.join(' '));
     }
 
     // The selection Tab makes is still made, once the focus is told; a box that lost the

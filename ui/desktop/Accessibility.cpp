@@ -35,6 +35,8 @@ constexpr const char* kOptionGroup = "optionGroup";
 constexpr const char* kPicture = "picture";
 constexpr const char* kWindowLine = "windowLine";
 constexpr const char* kTextView = "textView";
+constexpr const char* kOpeningText = "openingText";
+constexpr const char* kOpeningTextProperty = "velmoraOpeningText";
 
 QWidget* captionLabelOf(const QObject* field) {
     return qobject_cast<QWidget*>(field->property(kCaptionLabelProperty).value<QObject*>());
@@ -168,6 +170,20 @@ protected:
     }
 };
 
+// What a window says after its title when it opens: a loose line of text, which Orca 43, 48
+// and 51 all read once there. A description would do on Orca 43, but Orca 48 and 51 read a
+// window's description twice, as its text and again as its description.
+class OpeningTextAccessible : public QAccessibleWidget {
+public:
+    explicit OpeningTextAccessible(QWidget* line)
+        : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->property(kOpeningTextProperty).toString()
+                                      : QString();
+    }
+};
+
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
     const QByteArray kind = object->property(kKindProperty).toByteArray();
     if (kind.isEmpty())
@@ -197,6 +213,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (kind == kWindowLine)
         if (auto* label = qobject_cast<QLabel*>(object))
             return new WindowLineAccessible(label);
+    if (kind == kOpeningText)
+        return new OpeningTextAccessible(widget);
     return nullptr;
 }
 
@@ -332,7 +350,19 @@ void describeValues(QWidget* dialog, const QList<QLabel*>& fields) {
     QStringList values;
     for (const QLabel* field : fields)
         values << spokenValue(field) + '.';
-    dialog->setAccessibleDescription(values.join(' '));
+    sayWhenOpened(dialog, values.join(' '));
+}
+
+void sayWhenOpened(QWidget* window, const QString& text) {
+    auto* line = window->findChild<QWidget*>(kOpeningText, Qt::FindDirectChildrenOnly);
+    if (!line) {
+        // Nothing on the screen: no size, no focus.
+        line = new QWidget(window);
+        line->setObjectName(kOpeningText);
+        line->setGeometry(0, 0, 0, 0);
+        useOwnInterface(line, kOpeningText);
+    }
+    line->setProperty(kOpeningTextProperty, text);
 }
 
 void makeTextViewReadable(QPlainTextEdit* view) {
@@ -395,5 +425,5 @@ void describeLines(QWidget* window, const QList<QLabel*>& lines) {
         texts << line->text();
         useOwnInterface(line, kWindowLine);
     }
-    window->setAccessibleDescription(texts.join(' '));
+    sayWhenOpened(window, texts.join(' '));
 }

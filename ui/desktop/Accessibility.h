@@ -38,6 +38,9 @@ void reportNow(QWidget* window);
 // Has a dialog say the values of `fields` after its title when it opens or the player comes
 // back to it; call before show(), and again whenever one of them changes.
 void describeValues(QWidget* dialog, const QList<QLabel*>& fields);
+// Has a window say `text` after its title when it opens or the player comes back to it; call
+// before show(), and again whenever it changes.
+void sayWhenOpened(QWidget* window, const QString& text);
 
 // Marks a shape or line that only decorates: a screen reader passes over it.
 void makeDecoration(QWidget* shape);

@@ -36,7 +36,7 @@ frmHtp::frmHtp(QWidget* owner)
     text->setAccessibleName("Rules");
     makeTextViewReadable(text);
     // A screen reader reads the rules after the title when the window opens.
-    setAccessibleDescription(text->toPlainText().simplified());
+    sayWhenOpened(this, text->toPlainText().simplified());
     QPalette palette = text->palette();
     palette.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
     text->setPalette(palette);
