@@ -72,6 +72,11 @@ void Announcer::say(const QString& text) {
     QWidget* notice = notices_.at(nextNotice_);
     nextNotice_ = (nextNotice_ + 1) % int(notices_.size());
     notice->setProperty(kTextProperty, text);
+    // Newer readers keep the name they read of a notification before: told of the new one,
+    // they say it, not the text this notification said eight messages ago. It is not
+    // showing, so no reader says the change itself.
+    QAccessibleEvent renamed(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit said(text);
