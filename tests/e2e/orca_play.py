@@ -9,17 +9,32 @@ ends the game.
 Usage: orca_play.py MAIN_WINDOW_ID ORCA_LOG
 """
 
+import ctypes
 import re
 import sys
 import time
 
 import pyatspi
+from orca import orca_platform
 
 import screen_reader_play as tree
 from screen_reader_play import TITLE, Failure, check, check_true, xdotool
 
 # Orca logs every utterance as "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and its voice.
 UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
+# Orca 48 takes the focus in a window that opened without a word when it comes to a key after
+# the window (as to the test's keys, pressed and let go at once) and before the focus event.
+FOCUS_TAKEN = re.compile(r" - FOCUS MANAGER: Changing locus of focus from \[dialog: '(.*)'\] to "
+                         r"\[text: '(.*)'\] ?\. Notify: False")
+# What Orca 43, 48 and 51 word apart (each release its own way), one way: Orca 43 ends a
+# phrase with a period and calls a push button so, it says a window's, a group's and a menu's
+# role where newer ones may not, and a newer one has no space before a colon.
+ROLE_SAID_OR_NOT = re.compile(r" (frame|panel|menu)$")
+# Orca 48 and 51 present the events of a burst by priority, not in the order they came: the
+# focus a control of the main window or its menu had just before a window opened, or that a
+# closing window left, is said before a notification that came with it, and Orca says a
+# window again as it comes back to it.
+REORDERS_EVENTS = int(orca_platform.version.split(".")[0]) >= 48
 # Orca is slow on a loaded machine; a step that is not spoken within this is not spoken.
 WAIT_SECONDS = 60
 TYPED_NAME = "Gecko Farm 7"
@@ -32,13 +47,58 @@ ABOUT_LINES = [TITLE, "Version 0.1.1", "Buy geckos, sell geckos,", "and reach 10
                "before you fall to -150.", "A fair business in gecko meat industry(he he he)..."]
 
 
+def plain(text):
+    """An utterance, or what one is expected to be, as every release's words are compared."""
+    text = text.strip().rstrip(".").rstrip()
+    text = re.sub(r"\s+:", ":", text.replace("push button", "button"))
+    return ROLE_SAID_OR_NOT.sub("", text)
+
+
+def keypad(*keys):
+    """Presses each key by its key code, "+" holding the key before it, as a keyboard does:
+    xdotool holds the modifiers of the first level it finds a key's symbol on, and in the
+    keyboard data of unstable that is Alt for the keypad's keys, which Orca then ignores."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtst = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                       ctypes.c_ulong]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    check_true("the X display opened for the keypad", display)
+    try:
+        for key in keys:
+            codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
+                     for name in key.split("+")]
+            check_true(f"{key} has a key code", all(codes))
+            for code in codes:
+                xtst.XTestFakeKeyEvent(display, code, True, 0)
+            for code in reversed(codes):
+                xtst.XTestFakeKeyEvent(display, code, False, 0)
+            x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
 class Speech:
-    """What Orca said, utterance by utterance, as its log grows."""
+    """What Orca said, utterance by utterance, as its log grows, each in plain()'s words.
+    Orca 48 and 51 say a notification's role apart from its text, Orca 43 a radio button's
+    state apart from its name: each such pair is one utterance here."""
 
     def __init__(self, path):
         self.file = open(path, encoding="utf-8", errors="replace")
         self.partial = ""
         self.said = []
+        self.role_first = None
+        # (dialog, text box) where Orca took the focus silently, with the utterance count then.
+        self.taken = []
+        # What a step must have said once: (where its speech starts, phrases, the step).
+        self.once = []
 
     def read(self):
         data = self.file.read()
@@ -48,12 +108,40 @@ class Speech:
             for line in lines:
                 match = UTTERANCE.search(line)
                 if match:
-                    self.said.append(match.group(1).strip())
+                    self.hear(plain(match.group(1)))
+                taken = FOCUS_TAKEN.search(line)
+                if taken:
+                    self.taken.append((taken.group(1), plain(taken.group(2)), len(self.said)))
         return self.said
 
+    def hear(self, text):
+        if text == "notification":
+            self.role_first = text
+        elif self.role_first:
+            self.said.append(f"{self.role_first} {text}")
+            self.role_first = None
+        elif text in ("selected radio button", "not selected radio button") and self.said:
+            self.said[-1] += " " + text
+        else:
+            self.said.append(text)
+
     def mark(self):
-        """Where the next step's speech starts."""
-        return len(self.read())
+        """Where the next step's speech starts, and so where the last one's ends: each phrase
+        that step was to say once, it said once, whatever said it."""
+        said = self.read()
+        for start, phrases, what in self.once:
+            for phrase in phrases:
+                pattern = re.compile(r"(?<![\w-])" + re.escape(phrase) + r"(?!\w)")
+                check(f"{what}: times Orca said {phrase!r}", 1,
+                      sum(len(pattern.findall(s)) for s in said[start:]))
+        self.once.clear()
+        return len(said)
+
+    def said_once(self, mark, notification, what):
+        """Has the next mark() check that each part of a notification was said once since
+        mark: in the notification, and nowhere else (as in a value's name change)."""
+        phrases = re.split(r"[,.] ", plain(notification).removeprefix("notification "))
+        self.once.append((mark, phrases, what))
 
     def since(self, mark):
         return self.read()[mark:]
@@ -72,6 +160,7 @@ class Speech:
 
     def wait_for(self, mark, text):
         """Waits until Orca said exactly text; returns its index among the speech since mark."""
+        text = plain(text)
         return self.wait(repr(text), mark, lambda said: text in said and said.index(text) + 1) - 1
 
     def wait_matching(self, mark, pattern):
@@ -96,7 +185,7 @@ def spoken_changes(values, names, switches=None):
 class Player:
     def __init__(self, main_window_id, log):
         self.speech = Speech(log)
-        self.speech.wait("'Screen reader on.'", 0, lambda said: "Screen reader on." in said)
+        self.speech.wait("'Screen reader on.'", 0, lambda said: "Screen reader on" in said)
         self.prog = tree.Program(main_window_id)
         # What can have the focus in the main window: the buttons and the pictures.
         self.main_controls = [self.prog.commands[(c, "push button")] for c in tree.COMMANDS]
@@ -140,25 +229,43 @@ class Player:
         tree.wait_for("a control of the main window focused", self.main_focused, WAIT_SECONDS)
 
     def wait_focus_in_dialog(self, mark, dialog, title, focus, box):
-        """Waits until Orca reads the focus of a dialog that opened, and the box has it. The
-        menu bar must not take the Alt of the access key ("File."): Qt's accessibility bridge
-        hands a key's Alt to the program late when Orca answers late, as on a loaded machine."""
-        found = self.speech.wait(repr(focus), mark,
-                                 lambda said: next((s for s in said if s in (focus, "File.")),
-                                                   None))
-        check(f"{title}: the focus Orca read", focus, found)
+        """Waits until Orca reads the focus of a dialog that opened (or takes it silently, as
+        Orca 48 may), and the box has it. The menu bar must not take the Alt of the access key
+        ("File."): Qt's accessibility bridge hands a key's Alt to the program late when Orca
+        answers late, as on a loaded machine."""
+        prompt = plain(plain(focus).removesuffix(" text"))
+
+        def focus_found(said):
+            if any(t[:2] == (title, prompt) and t[2] >= mark for t in self.speech.taken):
+                return plain(focus)
+            return next((s for s in said if s in (plain(focus), "File")), None)
+        found = self.speech.wait(repr(focus), mark, focus_found)
+        check(f"{title}: the focus Orca read", plain(focus), found)
         tree.wait_for(f"the box of {title} focused",
                       lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
 
+    def of_main_window(self, utterance):
+        """Whether Orca said this of a control of the main window or its menus."""
+        if not hasattr(self, "main_names"):
+            self.main_names = {plain(n.name) for n in tree.walk(self.prog.frame) if n.name}
+        name = re.sub(r" button( grayed)?$", "", utterance)
+        return name in self.main_names
+
     def check_opened_once(self, said, title, what):
-        opened = [s for s in said if s.startswith(title + " dialog")]
-        check(f"{what}: the title said once", 1, len(opened))
-        return opened[0]
+        opened = [i for i, s in enumerate(said) if s.startswith(plain(title + " dialog"))]
+        check_true(f"{what}: the title said", opened)
+        again = [i for before, i in zip(opened, opened[1:]) if REORDERS_EVENTS and
+                 any(self.of_main_window(s) for s in said[before + 1:i])]
+        check(f"{what}: the title said once (but after a focus of before)", 1,
+              len(opened) - len(again))
+        return said[opened[0]]
 
     def check_one_change(self, mark, expected, what):
         """Waits for the one notification of a command, and checks there was no other."""
         self.speech.wait_for(mark, expected)
-        check(f"{what}: what Orca was told", [expected], notifications(self.speech.since(mark)))
+        check(f"{what}: what Orca was told", [plain(expected)],
+              notifications(self.speech.since(mark)))
+        self.speech.said_once(mark, expected, what)
 
     def wait_quiet(self):
         """Waits until Orca has said nothing new for half a second, so that what it says
@@ -176,21 +283,24 @@ class Player:
         is gone, and say "Text unselected." (not fixed yet)."""
         at = self.speech.wait_for(mark, expected)
         said = self.speech.since(mark)
-        if closing_box and "Text unselected." in said[:at]:
-            said.remove("Text unselected.")
+        if closing_box and "Text unselected" in said[:at]:
+            said.remove("Text unselected")
             at -= 1
         # What Orca was still saying of the step before may come before the key's echo.
         echo = next((i for i, s in enumerate(said[:at]) if s in ("return", "left alt")), -1)
-        check_true(f"{what}: the result right after the key's echo", at == echo + 1,
+        # Orca 48 and 51 say the focus of the main window first when it came with the result.
+        between = [s for s in said[echo + 1:at] if not (REORDERS_EVENTS and
+                                                         self.of_main_window(s))]
+        check_true(f"{what}: the result right after the key's echo", not between,
                    f"(Orca said {said})")
 
     # The steps.
 
     def main_window_opens(self):
         self.speech.wait("the main window and its focus", 0,
-                         lambda said: "Emblem image." in said)
+                         lambda said: "Emblem image" in said)
         said = self.speech.since(0)
-        check("the main window's title said once", 1, said.count(f"{TITLE} frame."))
+        check("the main window's title said once", 1, said.count(plain(f"{TITLE} frame.")))
 
     def refuse(self, command):
         """Presses the access key of a switched-off command: Orca says it is unavailable, and
@@ -206,7 +316,7 @@ class Player:
                               f"{tree.MNEMONIC[command]} refused")
         self.wait_main_focused()
         check(f"{name} refused: the menu bar left alone", [],
-              [s for s in self.speech.since(mark) if s == "File."])
+              [s for s in self.speech.since(mark) if s == "File"])
         check(f"{name} refused: the windows", [("frame", TITLE)],
               [(tree.role_of(w), w.name) for w in self.prog.windows()])
         check(f"{name} refused: the values", before, self.prog.values())
@@ -217,17 +327,17 @@ class Player:
         at = self.speech.wait_for(mark, f"{prompt} text.")
         read = self.speech.wait(f"the text of {prompt}", mark + at + 1,
                                 lambda said: said and said[0])
-        check_true(f"{prompt}: read whole", re.fullmatch(re.escape(text) + r"( selected)?\.?",
-                                                         read), f"({read!r} for {text!r})")
+        check_true(f"{prompt}: read whole", read in (plain(text), plain(text + " selected")),
+                   f"({read!r} for {text!r})")
 
     def check_box_read_once(self, mark, prompt):
         """After Tab to a box: Orca says only the key, the box and its text, once, and
         nothing of the box left ("Text unselected.")."""
         said = self.speech.since(mark)
-        at = said.index(f"{prompt} text.")
+        at = said.index(plain(f"{prompt} text."))
         check(f"{prompt}: what came before the box", [],
-              [s for s in said[:at] if s not in ("tab", "left shift", "Profile panel.")])
-        check(f"{prompt}: read once", 1, sum(1 for s in said if s == f"{prompt} text."))
+              [s for s in said[:at] if s not in ("tab", "left shift", "Profile")])
+        check(f"{prompt}: read once", 1, sum(1 for s in said if s == plain(f"{prompt} text.")))
         check(f"{prompt}: nothing unselected", [], [s for s in said if "unselected" in s])
 
     def new_game(self):
@@ -238,18 +348,18 @@ class Player:
         self.key("F2")
         dialog = self.wait_dialog("New Game...")
         # The options' group is said by the name Difficulty, with the selected option.
-        at = self.speech.wait_for(mark, "Easy ($1000)")
+        at = self.speech.wait_for(mark, "Easy ($1000) selected radio button")
         said = self.speech.since(mark)
-        check("New Game: the group said before the option", "Difficulty panel.", said[at - 1])
-        self.speech.wait_for(mark + at, "selected radio button")
+        check("New Game: the group said before the option", "Difficulty", said[at - 1])
         self.check_opened_once(self.speech.since(mark), "New Game...", "New Game")
         self.prog.activate(dialog, "New Game[.][.][.]")
         at = self.speech.wait_for(mark, "1 of 3.")
         said = self.speech.since(mark)
-        check("New Game: the option's place", "selected radio button", said[at - 1])
+        check("New Game: the option's place", "Easy ($1000) selected radio button",
+              said[at - 1])
         mark = self.speech.mark()
         self.key("Down")
-        self.speech.wait_for(mark, "Normal ($700)")
+        self.speech.wait_for(mark, "Normal ($700) selected radio button")
         self.speech.wait_for(mark, "2 of 3.")
         for focus in ("OK push button.", "Cancel push button."):
             mark = self.speech.mark()
@@ -348,13 +458,14 @@ class Player:
         expected = spoken_changes(after, ["Gecko stock", "Buy value", "Sell value"],
                                   (switches, self.prog.switches()))
         self.speech.wait_for(mark, expected)
+        self.speech.said_once(mark, expected, "end of turn")
         self.check_result_first(mark, expected, "end of turn")
         money, stock = int(after["Money"]), int(after["Gecko stock"])
         boxes = (([tree.WIN, tree.GAME_OVER] if money >= 10000 else []) +
                  ([tree.BANKRUPT] if money <= -150 else []) +
                  ([tree.CHEATING] if stock <= -1 else []))
         if not boxes:
-            check("end of turn: what Orca was told", [expected],
+            check("end of turn: what Orca was told", [plain(expected)],
                   notifications(self.speech.since(mark)))
             return after, mark
         # The game is won or lost: each box is said after the values, and closed by Return.
@@ -366,8 +477,8 @@ class Player:
             self.speech.wait_matching(mark, re.escape(text) + r"\.?")
             said = self.speech.since(mark)
             if text == boxes[0]:
-                check_true("the values said before the box", said.index(expected) <
-                           said.index(f"alert {TITLE}."))
+                check_true("the values said before the box", REORDERS_EVENTS or
+                           said.index(plain(expected)) < said.index(plain(f"alert {TITLE}.")))
             self.prog.activate(box, TITLE.replace(".", "[.]"))
             mark = self.speech.mark()
             self.key("Return")
@@ -377,7 +488,7 @@ class Player:
         # the notification, spoken with interrupt, cuts that short.
         game_over = "notification " + tree.GAME_OVER_SAID
         self.speech.wait_for(mark, game_over)
-        check("the game over: what Orca was told", [game_over],
+        check("the game over: what Orca was told", [plain(game_over)],
               notifications(self.speech.since(mark)))
         return after, mark
 
@@ -435,7 +546,7 @@ class Player:
         names = ["Money", "Gecko stock"] + (["Outgoing Gecko"] if kind == "sell" else [])
         expected = spoken_changes(after, names, (switches, self.prog.switches()))
         self.check_result_first(mark, expected, f"{kind} {quantity}")
-        check(f"{kind} {quantity}: what Orca was told", [expected],
+        check(f"{kind} {quantity}: what Orca was told", [plain(expected)],
               notifications(self.speech.since(mark)))
 
     def play_to_win(self):
@@ -486,7 +597,7 @@ class Player:
         dialog = self.wait_dialog(title)
         self.speech.wait_for(mark, "OK push button.")
         opened = self.check_opened_once(self.speech.since(mark), title, "About")
-        check("About: its text said when it opens", f"{title} dialog {ABOUT_TEXT}", opened)
+        check("About: its text said when it opens", plain(f"{title} dialog {ABOUT_TEXT}"), opened)
         self.prog.activate(dialog, title.replace(".", "[.]"))
         mark = self.speech.mark()
         self.key("Return")
@@ -494,7 +605,7 @@ class Player:
         # Orca reads the main window's focus again before a key of Orca's own comes.
         at = self.speech.wait_for(mark, f"{TITLE} frame.")
         self.speech.wait("the focus in the main window", mark + at, lambda said: any(
-            s.endswith((" push button.", " image.")) for s in said))
+            s.endswith((" button", " image")) for s in said))
 
     def menu_closes(self):
         """Esc out of a menu: Orca says where the focus is, and where-am-I reports it, not
@@ -502,7 +613,7 @@ class Player:
         presses nothing."""
         self.focus_main()
         focus = next(c for c in self.main_controls if tree.has(c, pyatspi.STATE_FOCUSED))
-        check("the focus before the menu", "image", focus.getRoleName())
+        check("the focus before the menu", "image", tree.role_of(focus))
         spoken = f"{focus.name} image."
         mark = self.speech.mark()
         self.key("alt+h")
@@ -511,9 +622,9 @@ class Player:
         self.key("Escape")
         self.speech.wait_for(mark, spoken)
         check("the menu closed: the menu not said", [],
-              [s for s in self.speech.since(mark) if s in ("Help.", "How to play.")])
+              [s for s in self.speech.since(mark) if s in ("Help", "How to play")])
         mark = self.speech.mark()
-        self.key("KP_Enter")
+        keypad("KP_Enter")
         self.speech.wait_for(mark, spoken)
         check("where am I after the menu", [],
               [s for s in self.speech.since(mark) if "Help" in s or " of 4" in s])
@@ -544,13 +655,13 @@ class Player:
 
     def review_lines(self, mark, last):
         """Flat review from the top, line by line, until `last` is read; gives the lines."""
-        xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
+        keypad("Insert+KP_Home")
         self.speech.wait("the top line", mark, lambda said: said)
         for _ in range(30):
-            if last in self.speech.since(mark):
+            if plain(last) in self.speech.since(mark):
                 break
             count = len(self.speech.since(mark))
-            self.key("KP_Page_Up")
+            keypad("KP_Page_Up")
             self.speech.wait("the next line", mark, lambda said: len(said) > count)
         return self.speech.since(mark)
 
@@ -574,14 +685,15 @@ class Player:
         check("How to play: lines as drawn", 11, len(drawn))
         self.prog.activate(dialog, "How to play[.][.][.]")
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Entering flat review.")
         mark = self.speech.mark()
         lines = [s.strip() for s in self.review_lines(mark, RULES_END)]
+        drawn = [plain(line) for line in drawn]
         check("How to play in flat review: its lines one by one", drawn,
               [s for s in lines if s in drawn or RULES_START[:10] in s])
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Leaving flat review.")
         self.key("Return")
         self.dialog_closed(dialog, "How to play...")
@@ -598,14 +710,14 @@ class Player:
         self.speech.wait_for(mark, "OK push button.")
         self.prog.activate(dialog, title.replace(".", "[.]"))
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Entering flat review.")
         mark = self.speech.mark()
         lines = self.review_lines(mark, ABOUT_LINES[-1])
-        check("About in flat review: its lines", ABOUT_LINES,
-              [s for s in lines if s in ABOUT_LINES])
+        shown = [plain(line) for line in ABOUT_LINES]
+        check("About in flat review: its lines", shown, [s for s in lines if s in shown])
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Leaving flat review.")
         self.key("Return")
         self.dialog_closed(dialog, title)
@@ -615,17 +727,17 @@ class Player:
         pictures without the focus are not read."""
         self.focus_main()
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Entering flat review.")
         mark = self.speech.mark()
-        xdotool("keydown", "Insert", "key", "KP_Home", "keyup", "Insert")
+        keypad("Insert+KP_Home")
         self.speech.wait("the top line", mark, lambda said: said)
         last_line = f"Sell value {values['Sell value']} Buy value {values['Buy value']}"
         for _ in range(20):
             if last_line in self.speech.since(mark):
                 break
             count = len(self.speech.since(mark))
-            self.key("KP_Page_Up")
+            keypad("KP_Page_Up")
             self.speech.wait("the next line", mark, lambda said: len(said) > count)
         lines = self.speech.since(mark)
         for line in (f"Gecko stock {values['Gecko stock']} Money {values['Money']}",
@@ -634,7 +746,7 @@ class Player:
             check_true(f"flat review reads {line!r}", line in lines, f"(it read {lines})")
         check("flat review: no picture read", [], [s for s in lines if "picture" in s])
         mark = self.speech.mark()
-        self.key("KP_Subtract")
+        keypad("KP_Subtract")
         self.speech.wait_for(mark, "Leaving flat review.")
 
 
@@ -666,10 +778,11 @@ def main():
     player.end_turn()
     player.play_to_win()
     player.prog.focus_main()
+    player.speech.mark()
     xdotool("key", "F9")
     said = player.speech.read()
     # The game was played without the menus: the menu bar never had the focus.
-    check("what Orca said of the menu bar", [], [s for s in said if s == "File."])
+    check("what Orca said of the menu bar", [], [s for s in said if s == "File"])
     print("What Orca said:\n  " + "\n  ".join(said))
     print(f"{tree.Tally.checks} checks against {len(said)} utterances, "
           f"{time.monotonic() - started:.1f} s")
