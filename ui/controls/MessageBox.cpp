@@ -31,6 +31,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // Text the mouse can select takes the focus on a click, and Orca 51 reads no text
+        // that can take the focus when a box opens: the box would say its title alone. The
+        // style sets the flags again on every change, so this comes at the show.
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
+            label->setFocusPolicy(Qt::NoFocus);
         fitToText();
     }
     bool event(QEvent* event) override {
