@@ -245,10 +245,12 @@ class Player:
                       lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
 
     def of_main_window(self, utterance):
-        """Whether Orca said this of a control of the main window or its menus."""
+        """Whether Orca said this of a control of the main window or its menus: its name
+        (with its role) or its description."""
         if not hasattr(self, "main_names"):
-            self.main_names = {plain(n.name) for n in tree.walk(self.prog.frame) if n.name}
-        name = re.sub(r" button( grayed)?$", "", utterance)
+            nodes = list(tree.walk(self.prog.frame))
+            self.main_names = {plain(t) for n in nodes for t in (n.name, n.description) if t}
+        name = re.sub(r" (button( grayed)?|image)$", "", utterance)
         return name in self.main_names
 
     def check_opened_once(self, said, title, what):
