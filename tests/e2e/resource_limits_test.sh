@@ -19,7 +19,11 @@ ulimit -c 0
 # memory refused in ways no program can catch (a null pointer used); above, Qt waited for a
 # pool thread it could not create.
 limits=()
-for kib in 200000 225000 250000 275000 300000 400000; do limits+=("-v $kib"); done
+if [ -n "${VELMORA_SANITIZED:-}" ]; then
+    echo "ulimit -v: not tried, since AddressSanitizer cannot start under an address-space limit"
+else
+    for kib in 200000 225000 250000 275000 300000 400000; do limits+=("-v $kib"); done
+fi
 for descriptors in 5 6 7 8 9 10 12 16; do limits+=("-n $descriptors"); done
 
 main_or_gone() { process_gone "$XSESSION_APP_PID" || at_least_titled "$VELMORA_TITLE" 1; }

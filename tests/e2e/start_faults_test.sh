@@ -44,6 +44,12 @@ for row in "${rows[@]}"; do
         *) environment+=("$assignment") ;;
         esac
     done
+    # Qt's framebuffer and EGL platforms open their input handlers before they fail, and free
+    # nothing when the game then ends at once.
+    case $what in
+    *framebuffer* | *EGL*) [ -z "${VELMORA_SANITIZED:-}" ] ||
+        environment+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0") ;;
+    esac
     # Far beyond a few seconds: only a hang fails here.
     start=$(date +%s%N)
     status=0
