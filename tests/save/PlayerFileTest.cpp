@@ -211,6 +211,7 @@ TEST(SaveListToFile, FailsAtOnceOnAnythingButARegularFileAndLeavesItAsItWas) {
 TEST(SaveListToFile, RaisesTheErrorOfTheFailingStep) {
     TempFolder folder;
     MainState state;
+    writeBytes(folder.path() / "file", "not a folder");
     struct Case {
         const char* name;
         std::filesystem::path path;
@@ -219,6 +220,8 @@ TEST(SaveListToFile, RaisesTheErrorOfTheFailingStep) {
     };
     const Case cases[] = {
         {"a missing folder", folder.path() / "missing" / "player.vmf", kPathNotFoundError,
+         "Path not found"},
+        {"a file in place of the folder", folder.path() / "file" / "player.vmf", kPathNotFoundError,
          "Path not found"},
         {"a folder in place of the file", folder.path(), kPathFileAccessError,
          "Path/File access error"},

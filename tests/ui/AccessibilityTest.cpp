@@ -302,6 +302,18 @@ private slots:
             QCOMPARE(start, 0);
             QCOMPARE(end, int(text.size()));
         }
+        // A reader selects through the interface and reads the selection back.
+        if (text.size() >= 3) {
+            reader->setSelection(0, 1, 3);
+            QCOMPARE(edit->selectedText(), text.mid(1, 2));
+            QCOMPARE(reader->selectionCount(), 1);
+            reader->selection(0, &start, &end);
+            QCOMPARE(start, 1);
+            QCOMPARE(end, 3);
+            QCOMPARE(reader->text(1, 3), text.mid(1, 2));
+            reader->removeSelection(0);
+            QCOMPARE(reader->selectionCount(), 0);
+        }
         // Each character stands right of the one before, inside the box.
         const QRect boxOnScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
         int lastLeft = std::numeric_limits<int>::min();
@@ -312,6 +324,32 @@ private slots:
             lastLeft = character.left();
             QCOMPARE(reader->offsetAtPoint(character.topLeft() + QPoint(1, 1)), offset);
         }
+    }
+
+    // A dialog's values are said after its title when it opens.
+    void aDialogSaysItsValuesWhenItOpens_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Buy Gecko") << "Buy Gecko"
+                                   << "Money 700. Gecko Cost 6.";
+        QTest::newRow("Sell Gecko") << "Sell Gecko"
+                                    << "Money 700. Gecko 12. Gecko sell value 10.";
+    }
+    void aDialogSaysItsValuesWhenItOpens() {
+        QFETCH(QString, which);
+        QFETCH(QString, said);
+        QWidget* shown = open(which);
+        QVERIFY(shown);
+        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), said);
+    }
+
+    // The rules are text to read, not to edit: a reader must not offer to type into them.
+    void theRulesAreReadOnly() {
+        QWidget* shown = open("How to play");
+        QVERIFY(shown);
+        QAccessibleInterface* node = accessibleOf(shown->findChild<QWidget*>("Text1"));
+        QVERIFY(node->state().readOnly);
+        QVERIFY(!node->state().editable);
     }
 
     void decorationIsPassedOver_data() {

@@ -283,6 +283,27 @@ private slots:
         }
     }
 
+    // Held down, a button is flat inside a dark grey line, within the black marking that
+    // the focused button carries.
+    void aPressedButtonIsFlatInADarkGreyLine() {
+        QWidget* host = fixture.openForm("frmNgame");
+        QVERIFY(host);
+        QApplication::setActiveWindow(host);
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        auto* cancel = host->findChild<QPushButton*>("cmdNgcnclbtn");
+        cancel->setFocus(Qt::MouseFocusReason);
+        cancel->setDown(true);
+        const QImage image = cancel->grab().toImage();
+        cancel->setDown(false);
+        const QPalette& palette = cancel->palette();
+        const int middle = image.height() / 2;
+        QCOMPARE(describe(image.pixelColor(0, middle)), describe(palette.color(QPalette::Shadow)));
+        QCOMPARE(describe(image.pixelColor(1, middle)), describe(palette.color(QPalette::Dark)));
+        QCOMPARE(describe(image.pixelColor(image.width() - 2, middle)),
+                 describe(palette.color(QPalette::Dark)));
+        QCOMPARE(describe(image.pixelColor(2, middle)), describe(palette.color(QPalette::Button)));
+    }
+
     // The focused button shows a dotted rectangle inside its bevel, and takes the darker
     // border of the default button while it has the focus.
     void aFocusedButtonShowsADottedRectangle_data() {

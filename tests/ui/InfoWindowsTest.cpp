@@ -75,6 +75,28 @@ private slots:
         QCOMPARE(text->toPlainText(), before);
     }
 
+    // Tab runs from the button to what the window shows and back.
+    void tabRunsThroughTheButtonAndTheContent_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("How to play") << "frmHtp" << QStringList{"Command1", "Text1", "Command1"};
+        QTest::newRow("About") << "frmAbout" << QStringList{"cmdOK", "Picture1", "cmdOK"};
+    }
+    void tabRunsThroughTheButtonAndTheContent() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, order);
+        QWidget* window = fixture.openForm(form);
+        QVERIFY(window);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
     void aboutShowsTitleAndVersionAndLoadsAfreshAfterOk() {
         QWidget* about = fixture.openForm("frmAbout");
         QVERIFY(about);

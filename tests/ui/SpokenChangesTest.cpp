@@ -123,6 +123,41 @@ private slots:
         QCOMPARE(heard, QStringList{said});
     }
 
+    // A reader reads a notification when it comes to the event, maybe after the next one:
+    // two commands in a row each keep a notification of their own.
+    void eachOfTwoCommandsInARowKeepsItsOwnNotification() {
+        fixture.setTurn("700", "12", "12", "5");
+        for (Switch s : velmora::kAllSwitches)
+            fixture.state().setSwitch(s, true);
+        settleCommand();
+        heard.clear();
+        QVERIFY(fixture.openForm("frmSgecko"));
+        trade("frmSgecko", "2");
+        settleCommand();
+        QVERIFY(fixture.openForm("frmBgecko"));
+        trade("frmBgecko", "1");
+        settleCommand();
+        QCOMPARE(heard, (QStringList{"Money 710, Gecko stock 10, Outgoing Gecko 2.",
+                                     "Money 698, Gecko stock 11."}));
+        QStringList notified;
+        for (QWidget* notice : fixture.window().findChildren<QWidget*>("announcement"))
+            if (const QString name =
+                    QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+                !name.isEmpty())
+                notified << name;
+        for (const QString& said : heard)
+            QVERIFY2(notified.contains(said), qPrintable(said + " is in no notification"));
+    }
+
+    // A box that follows no write (a failed save) is not preceded by an empty notification.
+    void aBoxAfterNoWriteSaysNothingBeforeIt() {
+        velmora::testing::MessageBoxAnswerer answerer;
+        fixture.window().showMessage("Unexpected error. Error address 76 : Path not found");
+        settleCommand();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(heard, QStringList());
+    }
+
     // The values of the turn are said before the box that ends the game takes the focus.
     void theValuesComeBeforeTheBoxThatEndsTheGame() {
         fixture.setTurn("-200", "12", "12", "5");

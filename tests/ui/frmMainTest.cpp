@@ -357,6 +357,20 @@ private slots:
         QVERIFY(fixture.window().isEnabled());
     }
 
+    // An access key presses its button at once, and the focus goes to the button, as a
+    // click would put it there.
+    void anAccessKeyTakesTheFocusToItsButton() {
+        fixture.setTurn("700", "12", "6", "10");
+        fixture.state().setSwitch(Switch::BuyButton, true);
+        fixture.showActive();
+        auto* emblem = fixture.window().findChild<QWidget*>("Picture1");
+        emblem->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), emblem);
+        QTest::keyClick(&fixture.window(), Qt::Key_B, Qt::AltModifier);
+        QVERIFY(velmora::testing::visibleWindow("frmBgecko"));
+        QCOMPARE(fixture.window().focusWidget(), fixture.button(Switch::BuyButton));
+    }
+
     void keepsTheFocusOrderOfTheDesign() {
         auto& state = fixture.state();
         for (Switch s : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})
