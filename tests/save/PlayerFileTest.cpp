@@ -14,6 +14,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -206,6 +208,23 @@ TEST(SaveListToFile, FailsAtOnceOnAnythingButARegularFileAndLeavesItAsItWas) {
         std::filesystem::remove(path);
         EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "nothing left behind";
     }
+}
+
+// A read-only file system: a tmpfs mounted read-only over the folder, in a mount namespace of
+// the saving child's own, so that nothing outside the child ever sees it. Mounting needs root.
+TEST(SaveListToFile, TakesAReadOnlyFileSystemForAPermissionError) {
+    TempFolder folder;
+    constexpr int kNoMount = 200;
+    const int number = numberOfSaveInChild(folder.path() / "player.vmf", "700", [&folder] {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.path().c_str(), "tmpfs", MS_RDONLY, nullptr) != 0)
+            _exit(kNoMount);
+    });
+    if (number == kNoMount)
+        GTEST_SKIP() << "not checked without the right to mount a file system";
+    EXPECT_EQ(number, kPermissionDeniedError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(SaveListToFile, RaisesTheErrorOfTheFailingStep) {

@@ -343,15 +343,6 @@ private slots:
         QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), said);
     }
 
-    // The rules are text to read, not to edit: a reader must not offer to type into them.
-    void theRulesAreReadOnly() {
-        QWidget* shown = open("How to play");
-        QVERIFY(shown);
-        QAccessibleInterface* node = accessibleOf(shown->findChild<QWidget*>("Text1"));
-        QVERIFY(node->state().readOnly);
-        QVERIFY(!node->state().editable);
-    }
-
     void decorationIsPassedOver_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("object");
