@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -239,6 +240,28 @@ private slots:
         dialog->close();
         velmora::testing::settle();
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    }
+
+    // Markup typed into the profile is shown as typed: the main window draws every
+    // character, not rich text.
+    void showsMarkupInTheProfileAsTyped() {
+        const QString text = "<b>B</b> &amp; co";
+        QWidget* dialog = open();
+        dialog->findChild<QLineEdit*>("txtBossname")->setText(text);
+        dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
+        QLabel* field = fixture.field(Field::Boss);
+        QCOMPARE(field->text(), text);
+        const QImage image = field->grab().toImage();
+        const QColor background = image.pixelColor(image.width() - 3, image.height() / 2);
+        int right = -1;
+        for (int x = 2; x < image.width() - 2; ++x)
+            for (int y = 2; y < image.height() - 2; ++y)
+                if (image.pixelColor(x, y) != background)
+                    right = std::max(right, x);
+        const int typed = field->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(right >= typed - 2,
+                 qPrintable(
+                     QString("drawn to x = %1, the text typed is %2 wide").arg(right).arg(typed)));
     }
 
     void cancelChangesNothingAndTheNextOpeningHasTheDefaultsAgain() {
