@@ -304,6 +304,11 @@ private slots:
         }
         // A reader selects through the interface and reads the selection back.
         if (text.size() >= 3) {
+            // A box reports its selection while it has the focus.
+            QApplication::setActiveWindow(shown);
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            edit->setFocus();
+            QVERIFY(edit->hasFocus());
             reader->setSelection(0, 1, 3);
             QCOMPARE(edit->selectedText(), text.mid(1, 2));
             QCOMPARE(reader->selectionCount(), 1);
@@ -333,7 +338,7 @@ private slots:
         QTest::newRow("Buy Gecko") << "Buy Gecko"
                                    << "Money 700. Gecko Cost 6.";
         QTest::newRow("Sell Gecko") << "Sell Gecko"
-                                    << "Money 700. Gecko 12. Gecko sell value 10.";
+                                    << "Money 700. Gecko 12. Gecko sell value (per 10) 10.";
     }
     void aDialogSaysItsValuesWhenItOpens() {
         QFETCH(QString, which);

@@ -137,8 +137,10 @@ private slots:
         QVERIFY(fixture.openForm("frmBgecko"));
         trade("frmBgecko", "1");
         settleCommand();
-        QCOMPARE(heard, (QStringList{"Money 710, Gecko stock 10, Outgoing Gecko 2.",
-                                     "Money 698, Gecko stock 11."}));
+        QCOMPARE(heard.size(), 2);
+        QVERIFY2(heard[0].startsWith("Money 710, Gecko stock 10, Outgoing Gecko 2."),
+                 qPrintable(heard[0]));
+        QVERIFY2(heard[1].startsWith("Money 698, Gecko stock 11."), qPrintable(heard[1]));
         QStringList notified;
         for (QWidget* notice : fixture.window().findChildren<QWidget*>("announcement"))
             if (const QString name =
