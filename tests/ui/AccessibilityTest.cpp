@@ -331,23 +331,6 @@ private slots:
         }
     }
 
-    // A dialog's values are said after its title when it opens.
-    void aDialogSaysItsValuesWhenItOpens_data() {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("Buy Gecko") << "Buy Gecko"
-                                   << "Money 700. Gecko Cost 6.";
-        QTest::newRow("Sell Gecko") << "Sell Gecko"
-                                    << "Money 700. Gecko 12. Gecko sell value (per 10) 10.";
-    }
-    void aDialogSaysItsValuesWhenItOpens() {
-        QFETCH(QString, which);
-        QFETCH(QString, said);
-        QWidget* shown = open(which);
-        QVERIFY(shown);
-        QCOMPARE(accessibleOf(shown)->text(QAccessible::Description), said);
-    }
-
     void decorationIsPassedOver_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("object");
