@@ -116,6 +116,8 @@ check "built without root" no "$(sed -n 's/^Rules-Requires-Root: *//p' "$tree/de
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 check "depends on the fonts the captions are measured in" fonts-liberation \
     "$(grep -x 'fonts-liberation' <<<"$depends" || true)"
+check "depends on the font the menus are drawn in" fonts-dejavu-core \
+    "$(grep -x 'fonts-dejavu-core' <<<"$depends" || true)"
 # Computed by dpkg-shlibdeps from the program's own libraries, with versions; from Debian 13
 # on, Qt's libraries carry the 64-bit time suffix in their package names.
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do

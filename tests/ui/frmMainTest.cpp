@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using velmora::Field;
@@ -386,6 +389,32 @@ private slots:
         QCOMPARE(order, (QStringList{name(Switch::SellButton), name(Switch::BuyButton), "Picture1",
                                      "Picture2(0)", "Picture2(1)", name(Switch::EndTurnButton),
                                      name(Switch::SellButton)}));
+    }
+
+    // The desktop's default font (which face its fonts give Qt's "Sans Serif") reaches no
+    // pop-up: each menu, the overflow arrow's and the tool tips draw in DejaVu Sans 9 pt, regular.
+    void drawsMenusAndToolTipsInTheirOwnFontWhateverTheDefault() {
+        fixture.stop();
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        QFont desktop(QStringLiteral("Liberation Serif"));
+        desktop.setPointSizeF(14);
+        desktop.setBold(true);
+        QApplication::setFont(desktop);
+        fixture.start();
+        const QList<QMenu*> menus = fixture.window().menuBar()->findChildren<QMenu*>();
+        QCOMPARE(menus.size(), 5); // the four menus and the overflow arrow's
+        QList<std::pair<QString, QFont>> fonts{{"tool tips", QToolTip::font()}};
+        for (QMenu* menu : menus) {
+            menu->ensurePolished(); // as before it is first drawn
+            fonts.append({menu->objectName(), menu->font()});
+        }
+        for (const auto& [what, font] : fonts) {
+            const QFontInfo drawn(font);
+            QVERIFY2(drawn.family() == "DejaVu Sans", qPrintable(what + ": " + drawn.family()));
+            QVERIFY2(drawn.pointSizeF() == 9, qPrintable(what));
+            QVERIFY2(drawn.weight() == QFont::Normal && !drawn.italic(), qPrintable(what));
+        }
     }
 };
 

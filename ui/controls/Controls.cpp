@@ -29,6 +29,13 @@ QFont formFont() {
     return designFont("MS Sans Serif", 8.25);
 }
 
+QFont popupFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 void placeControl(QWidget* control, const char* name, UnitRect place) {
     control->setObjectName(name);
     control->setGeometry(layoutRect(place.left, place.top, place.width, place.height));

@@ -34,6 +34,9 @@ struct UnitRect {
 QFont designFont(const QString& family, double points, bool bold = false);
 // The forms' default font, for every text that names no font of its own.
 QFont formFont();
+// The menus' pop-ups and the tool tips: the windows' own font, not whatever face the desktop's
+// fonts make of Qt's default "Sans Serif" (without DejaVu Sans it became a heavier, taller one).
+QFont popupFont();
 
 void placeControl(QWidget* control, const char* name, UnitRect place);
 void setBackground(QWidget* control, const QColor& color);

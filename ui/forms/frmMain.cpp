@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <optional>
 
 using MainControls::controlName;
@@ -116,6 +117,10 @@ frmMain::frmMain(velmora::RandomSource* random) : random_(random ? random : &clo
     setWindowTitle(velmora::AppInfo::kTitle);
     setWindowIcon(programIcon());
     setFont(formFont());
+    // Pop-ups are windows of their own and take no font from their parents: by class, so
+    // that a menu Qt makes later (the overflow arrow's, a text box's) has it too.
+    QApplication::setFont(popupFont(), "QMenu");
+    QToolTip::setFont(popupFont());
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
