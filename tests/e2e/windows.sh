@@ -81,9 +81,10 @@ shoot() {
     import -window "$1" "$2"
 }
 
-# "R G B" of the pixel at X Y of a screenshot.
+# "R G B" of the pixel at X Y of a screenshot. A grey picture is read as colour: ImageMagick 7
+# (Debian 13 on) writes a grey pixel as one value.
 pixel_at() {
-    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    convert "$1" -crop "1x1+$2+$3" +repage -set colorspace sRGB -type TrueColor -depth 8 txt:- |
         sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
@@ -106,9 +107,10 @@ active_window() {
     xdotool getactivewindow 2>/dev/null || true
 }
 
-# "Y R G B" for every pixel of column X of a screenshot, top to bottom.
+# "Y R G B" for every pixel of column X of a screenshot, top to bottom, a grey one as colour.
 column_colours() {
-    convert "$1" -crop "1x100000+$2+0" +repage -depth 8 txt:- |
+    convert "$1" -crop "1x100000+$2+0" +repage -set colorspace sRGB -type TrueColor -depth 8 \
+        txt:- |
         sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p'
 }
 
