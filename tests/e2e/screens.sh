@@ -12,6 +12,23 @@ SCREENS_WINDOWS=(main-start menu-file menu-control menu-option menu-help new-gam
     buy-gecko trade-error sell-gecko how-to-play about)
 SCREENS_SHOTS=6 # pictures of each window, 0.2 s apart: more than one blink of the cursor
 
+# The Debian release running: "bookworm", "trixie", "sid"...
+screens_release() {
+    if grep -q '/sid$' /etc/debian_version 2>/dev/null; then
+        echo sid
+    else
+        sed -n 's/^VERSION_CODENAME=//p' /etc/os-release 2>/dev/null
+    fi
+}
+# The reference picture of window NAME in folder DIR. Debian 12's are the base; a release whose
+# FreeType or HarfBuzz draws glyph edges otherwise keeps its own picture of each window that
+# differs by them alone, in DIR/RELEASE/.
+screens_reference() { # DIR NAME
+    local own
+    own="$1/$(screens_release)/$2.png"
+    if [ -f "$own" ]; then echo "$own"; else echo "$1/$2.png"; fi
+}
+
 # Layout units to pixels (15 units to a pixel at 96 DPI) for a mask rectangle.
 screens_units() { # LEFT TOP WIDTH HEIGHT [OFFSET_X OFFSET_Y]: prints x0,y0 x1,y1
     local x=$(($1 / 15 + ${5:-0})) y=$(($2 / 15 + ${6:-0}))

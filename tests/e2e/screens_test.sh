@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures every window of the real program (Xvfb and openbox) and compares each, pixel by
-# pixel, with its reference in tests/e2e/reference/. A window passes when one of its
+# pixel, with its reference in tests/e2e/reference/ (or, on a release that draws glyph edges
+# otherwise, its own in tests/e2e/reference/RELEASE/). A window passes when one of its
 # pictures equals the reference. The pictures and, for a window that differs, a diff image
 # (differing pixels in red) stay in OUT_DIR; scripts/retake-screens takes the references anew.
 # With a desktop THEME the pictures must still equal the same references, taken with none:
@@ -47,10 +48,20 @@ screens_take "$velmora" "$out"
 size_of() { identify -format '%wx%h' "$1"; }
 
 for name in "${SCREENS_WINDOWS[@]}"; do
-    want="$reference/$name.png"
+    want=$(screens_reference "$reference" "$name")
     if [ ! -f "$want" ]; then
         check "window $name has a reference picture ($want)" yes no
         continue
+    fi
+    if [ "$want" != "$reference/$name.png" ] && [ -f "$reference/$name.png" ]; then
+        # A release's own picture may differ from Debian 12's in the shades of glyph edges
+        # only: a moved, resized or recoloured thing differs by far more than a quarter.
+        check "window $name: $want has the size of Debian 12's" \
+            "$(size_of "$reference/$name.png")" "$(size_of "$want")"
+        peak=$(compare -metric PAE "$reference/$name.png" "$want" null: 2>&1 |
+            sed -n 's/.*(\(.*\)).*/\1/p' || true)
+        check_true "window $name: $want differs from Debian 12's by glyph edges alone (peak ${peak:-?})" \
+            awk -v peak="${peak:-1}" 'BEGIN { exit !(peak < 0.25) }'
     fi
     best="" best_shot=""
     for shot in "$out/$name".[0-9]*.png; do
