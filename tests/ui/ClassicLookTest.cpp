@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 using velmora::Switch;
 
@@ -68,18 +70,32 @@ Edges edgesAt(const QImage& image, int inset) {
     } while (false)
 
 // Grey ink with a white shadow, and nothing darker than the grey: the embossed caption of
-// a switched-off control, on a face that is neither white nor grey.
+// a switched-off control, on a face that is neither white nor grey. The shadow is the ink a
+// pixel down and right, so below and right of grey ink there is never the bare face.
 void verifyEmbossed(const QImage& image, const QRect& area) {
-    int grey = 0, white = 0, darker = 0;
+    int grey = 0, white = 0, darker = 0, unshadowed = 0;
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb face = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                       [](auto a, auto b) { return a.second < b.second; })
+                          ->first;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor color = image.pixelColor(x, y);
             grey += describe(color) == kGrey;
             white += describe(color) == kWhite;
             darker += qGray(color.rgb()) < 0x80;
+            unshadowed += describe(color) == kGrey && x < area.right() && y < area.bottom() &&
+                          image.pixel(x + 1, y + 1) == face;
         }
-    QVERIFY2(grey > 20 && white > 10 && darker == 0,
-             qPrintable(QString("grey %1, white %2, darker %3").arg(grey).arg(white).arg(darker)));
+    QVERIFY2(grey > 20 && white > 10 && darker == 0 && unshadowed == 0,
+             qPrintable(QString("grey %1, white %2, darker %3, grey ink over the bare face %4")
+                            .arg(grey)
+                            .arg(white)
+                            .arg(darker)
+                            .arg(unshadowed)));
 }
 
 } // namespace
@@ -444,6 +460,16 @@ private slots:
         QAction* open = fixture.action("mnuOgame");
         QVERIFY(!open->isEnabled());
         verifyEmbossed(image, file->actionGeometry(open));
+        // A menu item's shadow is etched in full white: as much of it as of the grey ink.
+        int grey = 0;
+        white = 0;
+        const QRect openItem = file->actionGeometry(open);
+        for (int y = openItem.top(); y <= openItem.bottom(); ++y)
+            for (int x = openItem.left(); x <= openItem.right(); ++x) {
+                grey += describe(image.pixelColor(x, y)) == kGrey;
+                white += describe(image.pixelColor(x, y)) == kWhite;
+            }
+        QVERIFY2(white >= grey, qPrintable(QString("grey %1, white %2").arg(grey).arg(white)));
     }
 
     // Arrow buttons at both ends, raised; a dotted track; a raised thumb when there is

@@ -314,6 +314,10 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     // and closed it again.
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 0;
+    // A switched-off menu item's text is etched, as Fusion answers on Qt 6.4 and 6.8 and no
+    // longer on Qt 6.11.
+    if (hint == SH_EtchDisabledText)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
