@@ -54,14 +54,20 @@ for name in "${SCREENS_WINDOWS[@]}"; do
         continue
     fi
     if [ "$want" != "$reference/$name.png" ] && [ -f "$reference/$name.png" ]; then
-        # A release's own picture may differ from Debian 12's in the shades of glyph edges
-        # only: a moved, resized or recoloured thing differs by far more than a quarter.
+        # A release's own picture may differ from Debian 12's in how glyphs are rasterised
+        # only (edge shades, a hinted dot a pixel off): a moved or resized control or caption
+        # puts ink where the face was, more than half the range apart,
         check "window $name: $want has the size of Debian 12's" \
             "$(size_of "$reference/$name.png")" "$(size_of "$want")"
         peak=$(compare -metric PAE "$reference/$name.png" "$want" null: 2>&1 |
             sed -n 's/.*(\(.*\)).*/\1/p' || true)
         check_true "window $name: $want differs from Debian 12's by glyph edges alone (peak ${peak:-?})" \
-            awk -v peak="${peak:-1}" 'BEGIN { exit !(peak < 0.25) }'
+            awk -v peak="${peak:-1}" 'BEGIN { exit !(peak < 0.5) }'
+        # and a recoloured face or frame changes far more pixels than glyph edges do.
+        changed=$(compare -metric AE "$reference/$name.png" "$want" null: 2>&1 || true)
+        check_true "window $name: $want differs from Debian 12's in under a tenth of its pixels ($changed)" \
+            awk -v changed="${changed%% *}" -v size="$(identify -format '%[fx:w*h]' "$want")" \
+            'BEGIN { exit !(changed + 0 < size / 10) }'
     fi
     best="" best_shot=""
     for shot in "$out/$name".[0-9]*.png; do
