@@ -12,6 +12,13 @@ SCREENS_WINDOWS=(main-start menu-file menu-control menu-option menu-help new-gam
     buy-gecko trade-error sell-gecko how-to-play about)
 SCREENS_SHOTS=6 # pictures of each window, 0.2 s apart: more than one blink of the cursor
 
+# How many pixels of picture B differ from picture A (of the same size). ImageMagick 7.1.2's
+# "compare -metric AE" no longer counts them: it gave 13.4 for 2,120 differing pixels.
+screens_differing_pixels() { # A B
+    convert "$1" "$2" -compose difference -composite -separate -evaluate-sequence max \
+        -threshold 0 -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
 # The Debian release running: "bookworm", "trixie", "sid"...
 screens_release() {
     if grep -q '/sid$' /etc/debian_version 2>/dev/null; then

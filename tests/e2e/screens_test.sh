@@ -64,17 +64,16 @@ for name in "${SCREENS_WINDOWS[@]}"; do
         check_true "window $name: $want differs from Debian 12's by glyph edges alone (peak ${peak:-?})" \
             awk -v peak="${peak:-1}" 'BEGIN { exit !(peak < 0.5) }'
         # and a recoloured face or frame changes far more pixels than glyph edges do.
-        changed=$(compare -metric AE "$reference/$name.png" "$want" null: 2>&1 || true)
+        changed=$(screens_differing_pixels "$reference/$name.png" "$want")
         check_true "window $name: $want differs from Debian 12's in under a tenth of its pixels ($changed)" \
-            awk -v changed="${changed%% *}" -v size="$(identify -format '%[fx:w*h]' "$want")" \
-            'BEGIN { exit !(changed + 0 < size / 10) }'
+            test "$((changed * 10))" -lt "$(identify -format '%[fx:w*h]' "$want")"
     fi
     best="" best_shot=""
     for shot in "$out/$name".[0-9]*.png; do
         [ "$(size_of "$shot")" = "$(size_of "$want")" ] || continue
-        differ=$(compare -metric AE "$want" "$shot" null: 2>&1 || true)
-        if [ -z "$best" ] || [ "${differ%%.*}" -lt "$best" ]; then
-            best=${differ%%.*} best_shot=$shot
+        differ=$(screens_differing_pixels "$want" "$shot")
+        if [ -z "$best" ] || [ "$differ" -lt "$best" ]; then
+            best=$differ best_shot=$shot
         fi
     done
     if [ -z "$best" ]; then
