@@ -394,6 +394,26 @@ private slots:
         QTest::newRow("Hard") << "optHard" << false;
     }
 
+    // The caption starts the label spacing (6) after the 14-pixel indicator, the focus
+    // rectangle 3 pixels before the caption, and the clickable area ends with the focus
+    // rectangle: where Qt 6.4 and 6.8 put them (Qt 6.11 put all three a pixel to the left).
+    void optionButtonCaptionsStandWhereTheyDid() {
+        QRadioButton option("Easy ($1000)");
+        option.setFont(QFont("Liberation Sans", 8));
+        option.resize(150, 20);
+        QStyleOptionButton button;
+        button.initFrom(&option);
+        button.text = option.text();
+        const auto rect = [&](QStyle::SubElement element) {
+            return option.style()->subElementRect(element, &button, &option);
+        };
+        QCOMPARE(rect(QStyle::SE_RadioButtonIndicator), QRect(0, 3, 14, 14));
+        QCOMPARE(rect(QStyle::SE_RadioButtonContents), QRect(20, 0, 130, 20));
+        const QRect focus = rect(QStyle::SE_RadioButtonFocusRect);
+        QCOMPARE(focus.left(), 17);
+        QCOMPARE(rect(QStyle::SE_RadioButtonClickRect), QRect(0, 1, focus.right() + 1, 18));
+    }
+
     void optionButtonsAreRoundAndSunkenWithABlackDot() {
         QFETCH(QString, option);
         QFETCH(bool, selected);

@@ -119,6 +119,36 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
                  frame->state & State_Enabled, frame->text, QPalette::WindowText);
 }
 
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    if (element != SE_RadioButtonContents && element != SE_RadioButtonFocusRect &&
+        element != SE_RadioButtonClickRect)
+        return QProxyStyle::subElementRect(element, option, widget);
+    // An option button's caption starts its label spacing after the indicator's last column,
+    // as on Qt 6.4 and 6.8; Qt 6.11 starts it, its focus rectangle and the end of its
+    // clickable area a pixel earlier.
+    const QRect indicator =
+        visualRect(option->direction, option->rect,
+                   proxy()->subElementRect(SE_RadioButtonIndicator, option, widget));
+    const int spacing = proxy()->pixelMetric(PM_RadioButtonLabelSpacing, option, widget);
+    const QRect contents = visualRect(option->direction, option->rect,
+                                      QRect(indicator.right() + 1 + spacing, option->rect.y(),
+                                            option->rect.width() - indicator.width() - spacing,
+                                            option->rect.height()));
+    if (element == SE_RadioButtonContents)
+        return contents;
+    const int shift =
+        contents.x() - QProxyStyle::subElementRect(SE_RadioButtonContents, option, widget).x();
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element == SE_RadioButtonFocusRect)
+        return rect.translated(shift, 0).intersected(option->rect);
+    if (shift > 0)
+        rect.setRight(rect.right() + shift);
+    else
+        rect.setLeft(rect.left() + shift);
+    return rect;
+}
+
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                    SubControl subControl, const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
