@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -412,6 +413,26 @@ private slots:
         const QRect focus = rect(QStyle::SE_RadioButtonFocusRect);
         QCOMPARE(focus.left(), 17);
         QCOMPARE(rect(QStyle::SE_RadioButtonClickRect), QRect(0, 1, focus.right() + 1, 18));
+
+        // And the button draws its caption there: right of the indicator, its pixels are
+        // those of the caption drawn alone in the contents rectangle.
+        const QImage drawn = option.grab().toImage();
+        QImage alone(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(drawn.pixelColor(drawn.width() - 1, 0));
+        {
+            QPainter painter(&alone);
+            painter.setFont(option.font());
+            QStyleOptionButton label = button;
+            label.rect = rect(QStyle::SE_RadioButtonContents);
+            option.style()->drawControl(QStyle::CE_RadioButtonLabel, &label, &painter, &option);
+        }
+        int ink = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 15; x < drawn.width(); ++x) {
+                QCOMPARE(drawn.pixelColor(x, y).name(), alone.pixelColor(x, y).name());
+                ink += alone.pixelColor(x, y) != alone.pixelColor(drawn.width() - 1, 0);
+            }
+        QVERIFY(ink > 20);
     }
 
     void optionButtonsAreRoundAndSunkenWithABlackDot() {

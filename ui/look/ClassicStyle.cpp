@@ -195,6 +195,23 @@ void ClassicStyle::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painte
     painter->restore();
 }
 
+// An option button from this style's own places: Fusion draws its parts where its own
+// places say, not where this style's do.
+void ClassicStyle::drawOptionButton(const QStyleOptionButton& button, QPainter* painter,
+                                    const QWidget* widget) const {
+    QStyleOptionButton part = button;
+    part.rect = proxy()->subElementRect(SE_RadioButtonIndicator, &button, widget);
+    proxy()->drawPrimitive(PE_IndicatorRadioButton, &part, painter, widget);
+    part.rect = proxy()->subElementRect(SE_RadioButtonContents, &button, widget);
+    proxy()->drawControl(CE_RadioButtonLabel, &part, painter, widget);
+    if (button.state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(button);
+        focus.rect = proxy()->subElementRect(SE_RadioButtonFocusRect, &button, widget);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
 // A menu item: the highlighted one navy with white text, a switched-off one embossed.
 void ClassicStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
                                 const QWidget* widget) const {
@@ -242,6 +259,10 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
         return;
     }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_RadioButton && button) {
+        drawOptionButton(*button, painter, widget);
+        return;
+    }
     if (element != CE_PushButton || !button ||
         (button->features & (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton))) {
         QProxyStyle::drawControl(element, option, painter, widget);

@@ -3,6 +3,7 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionButton;
 class QStyleOptionMenuItem;
 class QStyleOptionSlider;
 
@@ -48,6 +49,8 @@ public:
 private:
     void drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
                        const QWidget* widget) const;
+    void drawOptionButton(const QStyleOptionButton& button, QPainter* painter,
+                          const QWidget* widget) const;
     void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
                       const QWidget* widget) const;
 };
