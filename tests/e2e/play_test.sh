@@ -33,6 +33,24 @@ check "main window on the task bar" "" "$(net_wm_state "$main" | grep -o SKIP_TA
 check "main window asks for no functions, border and title only" "0x3, 0x0, 0xa, 0x0, 0x0" \
     "$(motif_hints "$main")"
 
+# The harness presses the function keys as a player does, each alone, read back by xev:
+# "KEY:STATE" for each key pressed. (A window mapped as the window manager starts may stay
+# unmanaged; by now it has long started.)
+keys=(F1 F2 F3 F4 F5 F6 F9)
+xev -event keyboard -name velmora-keys >"$XSESSION_DIR/xev.log" 2>&1 &
+XSESSION_PIDS+=($!)
+released() { [ "$(grep -c '^KeyRelease' "$XSESSION_DIR/xev.log")" -ge "${#keys[@]}" ]; }
+# Pressed only where xev has the focus: F9 would end the program.
+if keys_window=$(wait_window velmora-keys) && focus_window "$keys_window"; then
+    xdotool key "${keys[@]}"
+    wait_until "xev to see ${#keys[@]} keys released" released || true
+fi
+pressed=$(grep -A 2 '^KeyPress' "$XSESSION_DIR/xev.log" |
+    sed -n 's/.*state \(0x[0-9a-f]*\),.*keysym 0x[0-9a-f]*, \([^)]*\)).*/\2:\1/p')
+check "function keys pressed alone" "$(printf '%s:0x0 ' "${keys[@]}")" "$(echo $pressed) "
+kill "${XSESSION_PIDS[-1]}" 2>/dev/null || true
+wait_gone velmora-keys
+
 # Each window's client area (x y width height), by title, as tests/forms.table has it.
 source "$here/forms.sh"
 check_window() { # TITLE: place, no task-bar entry, no functions, cannot be moved; sets id

@@ -4,6 +4,9 @@
 
 set -euo pipefail
 
+# Keys are pressed by their key codes, alone, as a player's keyboard presses them (keys/xdotool).
+PATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/keys:$PATH"
+
 XSESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 XSESSION_PIDS=()
 
