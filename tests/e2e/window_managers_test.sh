@@ -63,7 +63,9 @@ check_owned_window() { # TITLE NAME KEY
         done
         ;;
     esac
-    [ -z "$shots" ] || { sleep 0.3 && import -window root "$shots/$wm-$name.png"; }
+    # mutter's own Xwayland has no root window to read: the dialog alone there.
+    [ -z "$shots" ] || { sleep 0.3 && import -window root "$shots/$wm-$name.png" 2>/dev/null ||
+        import -window "$id" "$shots/$wm-$name.png"; }
 
     place=$(client_geometry "$id")
     # A minimise request comes back at once, and a move request returns to the place.

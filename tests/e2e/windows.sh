@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: waiting on windows and reading them back.
 
-# Prints the ids of the visible windows whose title is exactly TITLE.
+# Prints the ids of the visible windows whose title is exactly TITLE, frames aside.
 windows_titled() {
-    xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$()+?{}|\\]/\\&/g')\$" 2>/dev/null || true
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$()+?{}|\\]/\\&/g')\$" 2>/dev/null); do
+        [ -n "${XSESSION_FRAMES_CLASS:-}" ] &&
+            xprop -id "$id" WM_CLASS 2>/dev/null | grep -qF "\"$XSESSION_FRAMES_CLASS\"" && continue
+        echo "$id"
+    done
 }
 
 # How many visible windows have exactly TITLE.
