@@ -295,7 +295,9 @@ void WindowFrame::placeFrameCentredBeforeMapping() {
     while (!(extents = frameExtents(connection, window, extentsAtom)) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-    if (!extents)
+    // No frame at all for a window that asks for a title is no estimate: mutter 50 and later,
+    // in their Xwayland, answer so before framing it. The frame is settled at exposure then.
+    if (!extents || extents->isNull())
         return;
     const qreal ratio = window_->screen()->devicePixelRatio();
     const QMargins frame(qRound(extents->left() / ratio), qRound(extents->top() / ratio),
