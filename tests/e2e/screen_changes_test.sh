@@ -14,6 +14,7 @@ source "$here/title.sh"
 
 velmora=$(realpath "$1")
 wm=$2
+skip_without_x11_mutter "$wm" "takes its screen from mutter's monitors: no RandR mode can change it"
 # Xvfb changes its screen's size through RandR only within the size it started with: it
 # starts at the largest size of the test, and the smaller ones are modes added to it.
 xsession_start "$wm"

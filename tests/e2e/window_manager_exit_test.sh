@@ -13,6 +13,7 @@ source "$here/title.sh"
 
 velmora=$(realpath "$1")
 wm=$2
+skip_without_x11_mutter "$wm" "ends with mutter, and the program with it"
 xsession_start "$wm"
 wm_pid=${XSESSION_PIDS[-1]}
 

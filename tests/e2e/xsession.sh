@@ -22,6 +22,20 @@ xsession_stop() {
 }
 trap xsession_stop EXIT
 
+# mutter 50 and later have no X11 backend: they manage no X server but the Xwayland they start.
+mutter_manages_x_servers() {
+    mutter --help 2>&1 | grep -q -- --x11
+}
+
+# For a test that needs mutter to manage an X server of the test's own: ends the test as
+# skipped (77), saying why, where the release's mutter cannot.
+skip_without_x11_mutter() { # WINDOW_MANAGER WHAT_THE_TEST_NEEDS
+    [ "$1" = mutter ] && ! mutter_manages_x_servers || return 0
+    echo "SKIP: $(mutter --version | head -n 1) has no X11 backend and runs X11 programs only" \
+        "in an Xwayland of its own, which $2" >&2
+    exit 77
+}
+
 # Starts Xvfb at 96 DPI and 24-bit colour on a display it picks itself, then the window
 # manager named (openbox unless told; "none" for none); a mutter without X11, its own Xwayland.
 xsession_start() { # [WINDOW_MANAGER]
@@ -29,7 +43,7 @@ xsession_start() { # [WINDOW_MANAGER]
     export HOME="$XSESSION_DIR/home" XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
     mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-    if [ "$wm" = mutter ] && ! mutter --help 2>&1 | grep -q -- --x11; then
+    if [ "$wm" = mutter ] && ! mutter_manages_x_servers; then
         xsession_start_mutter_xwayland
         xsession_wait_for_window_manager mutter
         return 0
