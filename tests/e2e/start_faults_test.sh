@@ -21,6 +21,14 @@ no_plugin() { # NAME
         "$1" '[^)]*'
 }
 
+# Qt 6.11 ships its Wayland plugin with its Wayland client library, so it may be there: then
+# it is found and cannot start, else it is missing.
+if [ -e "$(qtpaths6 --plugin-dir 2>/dev/null)/platforms/libqwayland.so" ]; then
+    wayland_row="Wayland asked for, none there|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-none|velmora: Qt's platform \"wayland\" cannot start: .+"
+else
+    wayland_row="Wayland asked for, its plugin missing|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-none|$(no_plugin wayland)"
+fi
+
 # Row: description | environment (a space between assignments; DISPLAY is the session's
 # unless set) | pattern the whole of stderr matches
 rows=(
@@ -28,7 +36,7 @@ rows=(
     "a screen number the server lacks|DISPLAY=$DISPLAY.7|velmora: the X display \"$DISPLAY.7\" has no screen 7"
     "the first screen past the last|DISPLAY=$DISPLAY.1|velmora: the X display \"$DISPLAY.1\" has no screen 1"
     "Wayland without X|-DISPLAY WAYLAND_DISPLAY=velmora-none|velmora: the game needs X11 or XWayland, and this Wayland session has no X display \\(DISPLAY is not set\\)"
-    "Wayland asked for, its plugin missing|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmora-none|$(no_plugin wayland)"
+    "$wayland_row"
     "an unknown platform|QT_QPA_PLATFORM=bogus|$(no_plugin bogus)"
     "a framebuffer platform with no framebuffer|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent|velmora: Qt's platform \"linuxfb:fb=/nonexistent\" has no screen to show the game on"
 )
