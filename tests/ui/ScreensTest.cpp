@@ -4,9 +4,11 @@
 // without an X server.
 #include "ClassicStyle.h"
 #include "MainWindowFixture.h"
+#include "UiTestSupport.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,27 @@
 #include <QtTest>
 
 namespace {
+
+// The Debian release running ("trixie", "sid"), as the end-to-end comparison names it.
+QString debianRelease() {
+    QFile version("/etc/debian_version");
+    if (version.open(QIODevice::ReadOnly) && version.readAll().trimmed().endsWith("/sid"))
+        return "sid";
+    QFile osRelease("/etc/os-release");
+    if (osRelease.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : osRelease.readAll().split('\n'))
+            if (line.startsWith("VERSION_CODENAME="))
+                return QString::fromUtf8(line.mid(17)).trimmed();
+    }
+    return {};
+}
+
+// Debian 12's picture of a window, or the release's own where its glyph edges differ.
+QImage referencePicture(const QString& name) {
+    const QString folder = QFINDTESTDATA("../e2e/reference");
+    const QString own = folder + '/' + debianRelease() + '/' + name + ".png";
+    return QImage(QFile::exists(own) ? own : folder + '/' + name + ".png");
+}
 
 // Layout units to the pixels of a picture, as the end-to-end masks give them.
 QRect unitsRect(int left, int top, int width, int height, QPoint offset = {}) {
@@ -109,7 +132,7 @@ private slots:
         const QRect title = bar->actionGeometry(bar->activeAction());
         QCOMPARE(bar->grab().toImage().pixelColor(title.left() + 1, title.center().y()),
                  QColor(0x00, 0x00, 0x80));
-        const QImage wanted(QFINDTESTDATA("../e2e/reference/" + picture + ".png"));
+        const QImage wanted = referencePicture(picture);
         const QImage shown = painted(popup->grab().toImage(), {});
         const QString differ = differences(shown, painted(wanted, {}));
         if (!differ.isEmpty())
@@ -128,7 +151,7 @@ private slots:
             QVERIFY(newGame);
             newGame->findChild<QPushButton*>("cmdNgokbtn")->click();
             QTRY_VERIFY(!newGame->isVisible());
-            QApplication::setActiveWindow(&fixture.window());
+            QVERIFY(velmora::testing::activate(&fixture.window()));
         }
         QWidget* window = fixture.openForm(form);
         QVERIFY(window);
@@ -147,7 +170,7 @@ private slots:
                 masks << unitsRect(120, 2640, 2175, 255, frame1)
                       << unitsRect(2880, 2640, 1935, 255, frame1);
         }
-        const QImage wanted(QFINDTESTDATA("../e2e/reference/" + picture + ".png"));
+        const QImage wanted = referencePicture(picture);
         QVERIFY(!wanted.isNull());
         const QImage shown = painted(window->grab().toImage(), masks);
         const QString differ = differences(shown, painted(wanted, {}));
