@@ -25,7 +25,7 @@ UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
 # Orca 48 takes the focus in a window that opened without a word when it comes to a key after
 # the window (as to the test's keys, pressed and let go at once) and before the focus event.
 FOCUS_TAKEN = re.compile(r" - FOCUS MANAGER: Changing locus of focus from \[dialog: '(.*)'\] to "
-                         r"\[text: '(.*)'\] ?\. Notify: False")
+                         r"\[(text|radio button): '(.*)'\] ?\. Notify: False")
 # What Orca 43, 48 and 51 word apart (each release its own way), one way: Orca 43 ends a
 # phrase with a period and calls a push button so, it says a window's, a group's and a menu's
 # role where newer ones may not, and a newer one has no space before a colon.
@@ -97,6 +97,8 @@ class Speech:
         self.role_first = None
         # (dialog, text box) where Orca took the focus silently, with the utterance count then.
         self.taken = []
+        # (dialog, option) where Orca took the focus silently, with the utterance count then.
+        self.options_taken = []
         # What a step must have said once: (where its speech starts, phrases, the step).
         self.once = []
 
@@ -110,8 +112,10 @@ class Speech:
                 if match:
                     self.hear(plain(match.group(1)))
                 taken = FOCUS_TAKEN.search(line)
-                if taken:
-                    self.taken.append((taken.group(1), plain(taken.group(2)), len(self.said)))
+                if taken and taken.group(2) == "text":
+                    self.taken.append((taken.group(1), plain(taken.group(3)), len(self.said)))
+                elif taken:
+                    self.options_taken.append((taken.group(1), taken.group(3), len(self.said)))
         return self.said
 
     def hear(self, text):
@@ -278,11 +282,12 @@ class Player:
             if len(self.speech.read()) != count:
                 count, since = len(self.speech.read()), time.monotonic()
 
-    def check_result_first(self, mark, expected, what, closing_box=False):
+    def check_result_first(self, mark, expected, what, closing_box=False, key=None):
         """A command's result is what Orca says first after its key: the key's echo may come
         before it, the window and focus after it. closing_box: Return pressed in a text box
         of a dialog that closes, where Orca may ask after the box's selection once the box
-        is gone, and say "Text unselected." (not fixed yet)."""
+        is gone, and say "Text unselected." (not fixed yet). key: the letter of an access
+        key pressed with Alt."""
         at = self.speech.wait_for(mark, expected)
         said = self.speech.since(mark)
         if closing_box and "Text unselected" in said[:at]:
@@ -290,11 +295,39 @@ class Player:
             at -= 1
         # What Orca was still saying of the step before may come before the key's echo.
         echo = next((i for i, s in enumerate(said[:at]) if s in ("return", "left alt")), -1)
+        # Orca 48 and 51 echo the letter of an access key after its Alt; Orca 43 does not.
+        if key and echo >= 0 and said[echo] == "left alt" and said[echo + 1:echo + 2] == [key]:
+            echo += 1
         # Orca 48 and 51 say the focus of the main window first when it came with the result.
         between = [s for s in said[echo + 1:at] if not (REORDERS_EVENTS and
                                                          self.of_main_window(s))]
         check_true(f"{what}: the result right after the key's echo", not between,
                    f"(Orca said {said})")
+
+    def wait_first_place(self, mark, dialog):
+        """Waits until Orca said the first option of New Game, then its place. Orca 48 leaves
+        the place out where the key came to it after the window had opened: it takes the focus
+        without a word, ignores the focus event that follows as its own focus, and reads the
+        option again only for the option's name change, with the option itself as the object
+        before it, for which its speech generator says no description. There (and only where
+        its log says it took the focus so) the place may go unsaid, but must be the option's
+        description, and if said, said right after the option."""
+        option, place = plain("Easy ($1000) selected radio button"), plain("1 of 3.")
+
+        def found(said):
+            if option in said and place in said[said.index(option):]:
+                return "said"
+            taken = any(t[:2] == ("New Game...", "Easy ($1000)") and t[2] >= mark
+                        for t in self.speech.options_taken)
+            return REORDERS_EVENTS and taken and option in said and "taken"
+        if self.speech.wait("'1 of 3'", mark, found) == "taken":
+            self.wait_quiet()
+            if place not in self.speech.since(mark):
+                check("New Game: the option's place where Orca took the focus silently", place,
+                      tree.find(dialog, "radio button", "Easy ($1000)").description)
+                return
+        said = self.speech.since(mark)
+        check("New Game: the option's place", option, said[said.index(place) - 1])
 
     # The steps.
 
@@ -355,10 +388,7 @@ class Player:
         check("New Game: the group said before the option", "Difficulty", said[at - 1])
         self.check_opened_once(self.speech.since(mark), "New Game...", "New Game")
         self.prog.activate(dialog, "New Game[.][.][.]")
-        at = self.speech.wait_for(mark, "1 of 3.")
-        said = self.speech.since(mark)
-        check("New Game: the option's place", "Easy ($1000) selected radio button",
-              said[at - 1])
+        self.wait_first_place(mark, dialog)
         mark = self.speech.mark()
         self.key("Down")
         self.speech.wait_for(mark, "Normal ($700) selected radio button")
@@ -461,7 +491,8 @@ class Player:
                                   (switches, self.prog.switches()))
         self.speech.wait_for(mark, expected)
         self.speech.said_once(mark, expected, "end of turn")
-        self.check_result_first(mark, expected, "end of turn")
+        self.check_result_first(mark, expected, "end of turn",
+                                key=tree.MNEMONIC["end"].split("+")[-1])
         money, stock = int(after["Money"]), int(after["Gecko stock"])
         boxes = (([tree.WIN, tree.GAME_OVER] if money >= 10000 else []) +
                  ([tree.BANKRUPT] if money <= -150 else []) +
@@ -502,7 +533,7 @@ class Player:
         mark = self.speech.mark()
         self.key("F2")
         dialog = self.wait_dialog("New Game...")
-        self.speech.wait_for(mark, "1 of 3.")
+        self.wait_first_place(mark, dialog)
         self.prog.activate(dialog, "New Game[.][.][.]")
         for place, label in enumerate(tree.START_MONEY, 1):
             if label == difficulty:
