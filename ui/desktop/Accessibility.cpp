@@ -356,10 +356,12 @@ void describeValues(QWidget* dialog, const QList<QLabel*>& fields) {
 void sayWhenOpened(QWidget* window, const QString& text) {
     auto* line = window->findChild<QWidget*>(kOpeningText, Qt::FindDirectChildrenOnly);
     if (!line) {
-        // Nothing on the screen: no size, no focus.
+        // Nothing on the screen, and no focus. Far outside the window rather than without a
+        // size: Orca 48 reviews an object without a size as if it were on the screen (flat
+        // review read it as a line above the window), one beyond 10,000 pixels as off it.
         line = new QWidget(window);
         line->setObjectName(kOpeningText);
-        line->setGeometry(0, 0, 0, 0);
+        line->setGeometry(-20000, -20000, 1, 1);
         useOwnInterface(line, kOpeningText);
     }
     line->setProperty(kOpeningTextProperty, text);
