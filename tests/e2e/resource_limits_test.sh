@@ -15,14 +15,14 @@ velmora=$(realpath "$1")
 xsession_start openbox
 ulimit -c 0
 
-# The address space in KiB: below about 190 MB here, libraries the program loads fail on the
-# memory refused in ways no program can catch (a null pointer used); above, Qt waited for a
-# pool thread it could not create.
+# The address space in KiB: below about 190 MB on Debian 12 (and at 200 MB now and then on
+# Debian 13, in fontconfig), libraries the program loads fail on the memory refused in ways no
+# program can catch (a null pointer used); above, Qt waited for a pool thread it could not create.
 limits=()
 if [ -n "${VELMORA_SANITIZED:-}" ]; then
     echo "ulimit -v: not tried, since AddressSanitizer cannot start under an address-space limit"
 else
-    for kib in 200000 225000 250000 275000 300000 400000; do limits+=("-v $kib"); done
+    for kib in 225000 250000 275000 300000 400000; do limits+=("-v $kib"); done
 fi
 for descriptors in 5 6 7 8 9 10 12 16; do limits+=("-n $descriptors"); done
 
