@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontConfigLoad.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +13,9 @@ TEST(FontConfigLoad, WaitsAsOftenAsAskedAndOnceMoreAtItsEnd) {
         load.wait();
         load.wait();
     });
+    // What the load made stays for the fonts a program draws; Qt frees it at its end, and so
+    // does the test, so that a leak of the load's own shows.
+    FcFini();
 }
 
 } // namespace
