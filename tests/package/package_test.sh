@@ -132,6 +132,7 @@ expected="./usr/games/velmora
 ./usr/share/doc/velmora/changelog.gz
 ./usr/share/doc/velmora/copyright
 $(for size in $sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+./usr/share/lintian/overrides/velmora
 ./usr/share/man/man6/velmora.6.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 check "files in the package" "$(sort <<<"$expected")" \
