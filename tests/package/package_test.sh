@@ -132,9 +132,11 @@ expected="./usr/games/velmora
 ./usr/share/doc/velmora/changelog.gz
 ./usr/share/doc/velmora/copyright
 $(for size in $sizes; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
-./usr/share/lintian/overrides/velmora
 ./usr/share/man/man6/velmora.6.gz
 ./usr/share/metainfo/$id.metainfo.xml"
+# Metadata in AppStream 1.0's form comes with the override of its one warning.
+packed_metainfo=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$id.metainfo.xml")
+grep -q '<developer id=' <<<"$packed_metainfo" && expected+=$'\n./usr/share/lintian/overrides/velmora'
 check "files in the package" "$(sort <<<"$expected")" \
     "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)"
 check "everything owned by root" "" "$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')"
