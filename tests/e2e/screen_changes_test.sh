@@ -55,19 +55,8 @@ describe() { # ID...
     done
 }
 
-xdotool mousemove 0 0
-xsession_run "$velmora"
-main=$(wait_window "$VELMORA_TITLE")
-poll frame_centred "$main" || true
-focus_window "$main"
-xdotool key F2
-newgame=$(wait_window "New Game...")
 # Each window at its place, framed, before the screen changes.
-poll frame_extents "$newgame" >/dev/null
-sleep 0.5
-windows=("$main" "$newgame")
-declare -A start
-for id in "${windows[@]}"; do start[$id]=$(client_geometry "$id"); done
+start_main_and_new_game "$velmora"
 
 for size in 640x480 320x240 640x480 "$full"; do
     xrandr --output screen --mode "$size"

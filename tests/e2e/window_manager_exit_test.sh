@@ -20,19 +20,8 @@ wm_pid=${XSESSION_PIDS[-1]}
 # The program's own home and temporary folder, apart from the window manager's.
 app_home="$XSESSION_DIR/app-home" app_tmp="$XSESSION_DIR/app-tmp"
 mkdir -p "$app_home" "$app_tmp"
-xdotool mousemove 0 0
-xsession_run env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$app_home" \
-    TMPDIR="$app_tmp" XDG_RUNTIME_DIR="$XSESSION_DIR/no-runtime" "$velmora"
-main=$(wait_window "$VELMORA_TITLE")
-poll frame_centred "$main" || true
-focus_window "$main"
-xdotool key F2
-newgame=$(wait_window "New Game...")
-poll frame_extents "$newgame" >/dev/null
-sleep 0.5
-windows=("$main" "$newgame")
-declare -A start
-for id in "${windows[@]}"; do start[$id]=$(client_geometry "$id"); done
+start_main_and_new_game env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+    HOME="$app_home" TMPDIR="$app_tmp" XDG_RUNTIME_DIR="$XSESSION_DIR/no-runtime" "$velmora"
 
 at_place() { [ "$(client_geometry "$1")" = "$2" ]; }
 all_at_place() {

@@ -161,3 +161,22 @@ painted() { # ID
     import -window "$1" "$shot" 2>/dev/null &&
         [ "$(convert "$shot" -format '%[fx:int(255*maxima)]' info:)" -gt 0 ]
 }
+
+# Starts COMMAND... in the session, opens New Game by F2 and waits until both windows stand
+# framed at their places; sets main and newgame to their ids, windows to both, and start to
+# each one's client geometry then.
+start_main_and_new_game() {
+    xdotool mousemove 0 0
+    xsession_run "$@"
+    main=$(wait_window "$VELMORA_TITLE")
+    poll frame_centred "$main" || true
+    focus_window "$main"
+    xdotool key F2
+    newgame=$(wait_window "New Game...")
+    poll frame_extents "$newgame" >/dev/null
+    sleep 0.5
+    windows=("$main" "$newgame")
+    declare -gA start
+    local id
+    for id in "${windows[@]}"; do start[$id]=$(client_geometry "$id"); done
+}
