@@ -93,6 +93,8 @@ class Speech:
     def __init__(self, path):
         self.file = open(path, encoding="utf-8", errors="replace")
         self.partial = ""
+        # An utterance whose text runs over lines (a line of text with its line feed).
+        self.unfinished = None
         self.said = []
         self.role_first = None
         # (dialog, text box) where Orca took the focus silently, with the utterance count then.
@@ -108,9 +110,14 @@ class Speech:
             self.partial += data
             *lines, self.partial = self.partial.split("\n")
             for line in lines:
+                if self.unfinished is not None:
+                    line = self.unfinished + " " + line
+                    self.unfinished = None
                 match = UTTERANCE.search(line)
                 if match:
                     self.hear(plain(match.group(1)))
+                elif " - SPEECH OUTPUT: '" in line:
+                    self.unfinished = line
                 taken = FOCUS_TAKEN.search(line)
                 if taken and taken.group(2) == "text":
                     self.taken.append((taken.group(1), plain(taken.group(3)), len(self.said)))

@@ -18,6 +18,10 @@ xsession_stop() {
     for pid in "${XSESSION_PIDS[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    # VELMORA_E2E_KEEP=DIR keeps a copy of the session's logs (Orca's among them) for a look.
+    if [ -n "${VELMORA_E2E_KEEP:-}" ]; then
+        mkdir -p "$VELMORA_E2E_KEEP" && cp -r "$XSESSION_DIR" "$VELMORA_E2E_KEEP/" || true
+    fi
     rm -rf "$XSESSION_DIR"
 }
 trap xsession_stop EXIT

@@ -500,7 +500,8 @@ private slots:
     }
 
     // Each laid-out line of the rules stands below the one before, where it is drawn, so
-    // that a review sorting by place reads them one by one.
+    // that a review sorting by place reads them one by one; a reader going on from where the
+    // last line ended, line feed included, meets each line once.
     void theRulesStandLineBelowLine() {
         QWidget* shown = open("How to play");
         QVERIFY(shown);
@@ -514,20 +515,25 @@ private slots:
             int end = -1;
             const QString line =
                 reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
-            QVERIFY(start <= offset && end >= start);
-            if (!line.isEmpty()) {
-                lines << line;
-                const QRect first = reader->characterRect(start);
-                QVERIFY2(first.top() > lastTop, qPrintable(line));
-                lastTop = first.top();
-                QCOMPARE(reader->characterRect(end - 1).top(), first.top());
-            }
-            offset = std::max(end, offset) + 1;
+            QVERIFY2(start <= offset && end > offset, qPrintable(line));
+            lines << line;
+            const QRect first = reader->characterRect(start);
+            QVERIFY2(first.top() > lastTop, qPrintable(line));
+            lastTop = first.top();
+            QCOMPARE(reader->characterRect(end - 1).top(), first.top());
+            // The line after this one starts where this one ends.
+            int nextStart = -1;
+            int nextEnd = -1;
+            reader->textAfterOffset(offset, QAccessible::LineBoundary, &nextStart, &nextEnd);
+            QCOMPARE(nextStart, end);
+            offset = end;
         }
-        // Eleven lines as drawn: the seven rules, four of them wrapped.
+        // Eleven lines as drawn: the seven rules, four of them wrapped; a rule's last line
+        // ends in its line feed.
         QCOMPARE(lines.size(), 11);
-        QCOMPARE(lines.first(), QString("1. The objective of this game is to have $10,000 money."));
-        QCOMPARE(lines.last(), QString("he will declare BANKCRUPT."));
+        QCOMPARE(lines.first(), QString("1. The objective of this game is to have $10,000 money.\n"));
+        QCOMPARE(lines.last(), QString("he will declare BANKCRUPT.\n"));
+        QCOMPARE(lines.join(QString()), rules->toPlainText());
     }
 
     void messageBoxIsAnAlertThatReadsItsText() {

@@ -364,7 +364,12 @@ void sayWhenOpened(QWidget* window, const QString& text) {
         line->setGeometry(-20000, -20000, 1, 1);
         useOwnInterface(line, kOpeningText);
     }
+    if (line->property(kOpeningTextProperty).toString() == text)
+        return;
     line->setProperty(kOpeningTextProperty, text);
+    // Orca 48 and 51 keep a name they read until told it changed.
+    QAccessibleEvent changed(line, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void makeTextViewReadable(QPlainTextEdit* view) {

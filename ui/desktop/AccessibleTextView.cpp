@@ -95,11 +95,16 @@ std::pair<int, int> AccessibleTextView::lineAt(int offset) const {
     const QTextBlock block = view()->document()->findBlock(offset);
     if (!block.isValid() || !block.layout())
         return {offset, offset};
+    // A paragraph's last line takes its line feed, as readers expect of a line: one asking for
+    // the line at the line feed gets this line, not the same line again.
+    // The document's last paragraph has no line feed in the plain text.
+    const int blockEnd = std::min(block.position() + block.length(), characterCount());
     const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
     if (!line.isValid())
-        return {block.position(), block.position() + block.length() - 1};
+        return {block.position(), blockEnd};
     const int start = block.position() + line.textStart();
-    return {start, start + line.textLength()};
+    const bool last = line.lineNumber() == block.layout()->lineCount() - 1;
+    return {start, last ? blockEnd : start + line.textLength()};
 }
 
 QString AccessibleTextView::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
@@ -127,10 +132,8 @@ QString AccessibleTextView::textAfterOffset(int offset, QAccessible::TextBoundar
     if (boundary != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
     const int count = characterCount();
-    const int lineEnd = lineAt(std::clamp(offset, 0, count)).second;
+    const int next = lineAt(std::clamp(offset, 0, count)).second;
     *startOffset = *endOffset = count;
-    // The line ends before a line feed, or where the next line of its paragraph starts.
-    const int next = lineEnd < count && plainText().at(lineEnd) == '\n' ? lineEnd + 1 : lineEnd;
     if (next >= count)
         return {};
     return textAtOffset(next, boundary, startOffset, endOffset);
