@@ -78,6 +78,10 @@ def keypad(*keys):
             check_true(f"{key} has a key code", all(codes))
             for code in codes:
                 xtst.XTestFakeKeyEvent(display, code, True, 0)
+            # Held for a moment, as a finger holds it: Orca 51 takes a review key let go
+            # before it was handled as another key, and starts its review anew from the focus.
+            x11.XFlush(display)
+            time.sleep(0.08)
             for code in reversed(codes):
                 xtst.XTestFakeKeyEvent(display, code, False, 0)
             x11.XFlush(display)
@@ -95,6 +99,9 @@ class Speech:
         self.partial = ""
         # An utterance whose text runs over lines (a line of text with its line feed).
         self.unfinished = None
+        # The program's messages are announcements on Qt 6.8 and later, notifications before;
+        # Orca says an announcement's text alone, the harness words both alike.
+        self.announcing = False
         self.said = []
         self.role_first = None
         # (dialog, text box) where Orca took the focus silently, with the utterance count then.
@@ -115,7 +122,11 @@ class Speech:
                     self.unfinished = None
                 match = UTTERANCE.search(line)
                 if match:
-                    self.hear(plain(match.group(1)))
+                    text = plain(match.group(1))
+                    self.hear(f"notification {text}" if self.announcing else text)
+                    self.announcing = False
+                elif " - EVENT MANAGER: Processing object:announcement" in line:
+                    self.announcing = True
                 elif " - SPEECH OUTPUT: '" in line:
                     self.unfinished = line
                 taken = FOCUS_TAKEN.search(line)
@@ -809,8 +820,13 @@ def main():
     player.about_review()
     # A new turn (a purchase up to ten geckos switches End Turn on after the sale), then a Sell
     # dialog left open while a purchase changes the game.
-    player.trade("buy", max(0, 10 - int(values["Gecko stock"])))
-    values, _ = player.end_turn()
+    # The turn's outgoing geckos may take the whole stock, and Sell needs one: turns until one
+    # is left.
+    for _ in range(10):
+        player.trade("buy", max(0, 10 - int(values["Gecko stock"])))
+        values, _ = player.end_turn()
+        if int(values["Gecko stock"]) > 0:
+            break
     values = player.dialog_left_open()
     # Lost on purpose: purchases of 99 until the money is below -150, then the end of a turn.
     while int(values["Money"]) > -150:

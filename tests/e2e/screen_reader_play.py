@@ -76,7 +76,8 @@ def pump_events():
 
 class Announcements:
     """What the program announces without moving the focus: the notifications it shows, the
-    one kind of object a screen reader speaks when it appears."""
+    one kind of object a screen reader speaks when it appears, or on Qt 6.8 and later the
+    announcements they make."""
     heard = []
     # The fields a command's announcement names, in order: the values a player trades by
     # whenever the command writes them, the tallies only when they change.
@@ -85,12 +86,17 @@ class Announcements:
 
     @classmethod
     def listen(cls):
-        pyatspi.Registry.registerEventListener(cls.hear, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(cls.hear, "object:state-changed:showing",
+                                               "object:announcement")
 
     @classmethod
     def hear(cls, event):
         try:
-            if event.detail1 and role_of(event.source) == "notification":
+            if role_of(event.source) != "notification":
+                return
+            if event.type == "object:announcement":
+                cls.heard.append(str(event.any_data))
+            elif event.detail1:
                 cls.heard.append(event.source.name)
         except Exception:  # a source that went away meanwhile
             pass

@@ -170,6 +170,27 @@ protected:
     }
 };
 
+// Qt 6.8 and later tell readers that every widget of a window that shows is showing, whatever
+// its interface says, and readers keep that: Orca 48 then read hidden captions as loose lines
+// of a dialog it came back to. Right after Qt's word, the widget says it again as it is.
+class HiddenShowWatch : public QObject {
+public:
+    explicit HiddenShowWatch(QWidget* hidden) : QObject(hidden) { hidden->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                watched,
+                [watched] {
+                    QAccessibleEvent hidden(watched, QAccessible::ObjectHide);
+                    QAccessible::updateAccessibility(&hidden);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
 // What a window says after its title when it opens: a loose line of text, which Orca 43, 48
 // and 51 all read once there. A description would do on Orca 43, but Orca 48 and 51 read a
 // window's description twice, as its text and again as its description.
@@ -312,6 +333,7 @@ void makeValueField(QLabel* field, const QString& caption, QLabel* captionLabel)
     field->setProperty(kCaptionProperty, caption);
     if (captionLabel) {
         useOwnInterface(captionLabel, kCaption);
+        new HiddenShowWatch(captionLabel);
         field->setProperty(kCaptionLabelProperty, QVariant::fromValue<QObject*>(captionLabel));
     }
 }
@@ -378,6 +400,7 @@ void makeTextViewReadable(QPlainTextEdit* view) {
 
 void makeDecoration(QWidget* shape) {
     useOwnInterface(shape, kDecoration);
+    new HiddenShowWatch(shape);
 }
 
 void makePicture(QWidget* picture) {

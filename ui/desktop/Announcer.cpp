@@ -72,6 +72,13 @@ void Announcer::say(const QString& text) {
     QWidget* notice = notices_.at(nextNotice_);
     nextNotice_ = (nextNotice_ + 1) % int(notices_.size());
     notice->setProperty(kTextProperty, text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // An assertive announcement: Orca 51 says it before the window and focus events that came
+    // with it, where it put a notification's showing after them.
+    QAccessibleAnnouncementEvent announced(notice, text);
+    announced.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&announced);
+#else
     // Newer readers keep the name they read of a notification before: told of the new one,
     // they say it, not the text this notification said eight messages ago. It is not
     // showing, so no reader says the change itself.
@@ -79,6 +86,7 @@ void Announcer::say(const QString& text) {
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
     emit said(text);
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 // What a window says to a screen reader without moving the focus. Orca 43 speaks an object
 // of the notification role when it shows, whatever has the focus, and nothing else that
 // changes away from the focus: each text is shown as such a notification, never on the screen.
+// Qt 6.8 and later have announcements, which the notification makes instead.
 // For a test, every text said is also given out as said().
 class Announcer : public QObject {
     Q_OBJECT
