@@ -531,7 +531,8 @@ private slots:
         // Eleven lines as drawn: the seven rules, four of them wrapped; a rule's last line
         // ends in its line feed.
         QCOMPARE(lines.size(), 11);
-        QCOMPARE(lines.first(), QString("1. The objective of this game is to have $10,000 money.\n"));
+        QCOMPARE(lines.first(),
+                 QString("1. The objective of this game is to have $10,000 money.\n"));
         QCOMPARE(lines.last(), QString("he will declare BANKCRUPT.\n"));
         QCOMPARE(lines.join(QString()), rules->toPlainText());
     }

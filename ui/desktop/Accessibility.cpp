@@ -175,7 +175,9 @@ protected:
 // of a dialog it came back to. Right after Qt's word, the widget says it again as it is.
 class HiddenShowWatch : public QObject {
 public:
-    explicit HiddenShowWatch(QWidget* hidden) : QObject(hidden) { hidden->installEventFilter(this); }
+    explicit HiddenShowWatch(QWidget* hidden) : QObject(hidden) {
+        hidden->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
