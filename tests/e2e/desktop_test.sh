@@ -110,11 +110,6 @@ xdotool key Return
 wait_gone "Buy Gecko..."
 check "the corrected quantity bought" 0 "$(count_titled "Buy Gecko...")"
 
-focus_window "$main"
-xdotool key F9
-status=0
-wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
-wait "$XSESSION_APP_PID" || status=$?
-check "exit status after F9" 0 "$status"
+check_exit_by_f9 "$main"
 
 checks_summary

@@ -185,12 +185,7 @@ wait_undone "the main window back in its place" main_back || true
 check "main window put back after a move request" "$x $y $w $h" "$(client_geometry "$main")"
 
 # F9 ends the program at once, with status 0 and no window left.
-focus_window "$main"
-xdotool key F9
-status=0
-wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
-wait "$XSESSION_APP_PID" || status=$?
-check "exit status after F9" 0 "$status"
+check_exit_by_f9 "$main"
 check "windows left after F9" "" "$(windows_titled "$title")"
 
 checks_summary

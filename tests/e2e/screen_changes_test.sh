@@ -76,10 +76,5 @@ done
 focus_window "$newgame"
 xdotool key Escape
 wait_gone "New Game..."
-focus_window "$main"
-xdotool key F9
-status=0
-wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
-wait "$XSESSION_APP_PID" || status=$?
-check "exit status after F9" 0 "$status"
+check_exit_by_f9 "$main"
 checks_summary

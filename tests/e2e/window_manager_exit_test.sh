@@ -51,12 +51,7 @@ check_places "once openbox manages the windows"
 focus_window "$newgame"
 xdotool key Escape
 wait_gone "New Game..."
-focus_window "$main"
-xdotool key F9
-status=0
-wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
-wait "$XSESSION_APP_PID" || status=$?
-check "exit status after F9" 0 "$status"
+check_exit_by_f9 "$main"
 
 check "nothing in the program's home" "" "$(find "$app_home" -mindepth 1)"
 check "the runtime folder named but missing is not made" no \

@@ -73,6 +73,16 @@ wait_process_gone() { # PID DESCRIPTION
     wait_until "$2 to end (process $1)" process_gone "$1" || { kill "$1" 2>/dev/null; return 1; }
 }
 
+# F9 in the main window ends the program, with status 0 (checks.sh's check).
+check_exit_by_f9() { # MAIN_WINDOW
+    local status=0
+    focus_window "$1"
+    xdotool key F9
+    wait_process_gone "$XSESSION_APP_PID" "the program after F9" || true
+    wait "$XSESSION_APP_PID" || status=$?
+    check "exit status after F9" 0 "$status"
+}
+
 # "X Y WIDTH HEIGHT" of a window's client area on the screen.
 client_geometry() {
     xwininfo -id "$1" | awk '
