@@ -22,6 +22,8 @@ from screen_reader_play import TITLE, Failure, check, check_true, xdotool
 
 # Orca logs every utterance as "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and its voice.
 UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
+# Orca 48 and 51 log each event they queue and take from their queue, by its counter.
+QUEUED = re.compile(r" - EVENT MANAGER: (Queued|Dequeued) .*counter: (\d+)")
 # Orca 48 takes the focus in a window that opened without a word when it comes to a key after
 # the window (as to the test's keys, pressed and let go at once) and before the focus event.
 FOCUS_TAKEN = re.compile(r" - FOCUS MANAGER: Changing locus of focus from \[dialog: '(.*)'\] to "
@@ -32,8 +34,8 @@ FOCUS_TAKEN = re.compile(r" - FOCUS MANAGER: Changing locus of focus from \[dial
 ROLE_SAID_OR_NOT = re.compile(r" (frame|panel|menu)$")
 # Orca 48 and 51 present the events of a burst by priority, not in the order they came: the
 # focus a control of the main window or its menu had just before a window opened, or that a
-# closing window left, is said before a notification that came with it, and Orca says a
-# window again as it comes back to it.
+# closing window left, and on Orca 48 a message box the command opened, are said before the
+# message that came with them, and Orca says a window again as it comes back to it.
 REORDERS_EVENTS = int(orca_platform.version.split(".")[0]) >= 48
 # Orca is slow on a loaded machine; a step that is not spoken within this is not spoken.
 WAIT_SECONDS = 60
@@ -102,6 +104,8 @@ class Speech:
         # The program's messages are announcements on Qt 6.8 and later, notifications before;
         # Orca says an announcement's text alone, the harness words both alike.
         self.announcing = False
+        # The counters of the events Orca queued and of those it has taken from its queue.
+        self.queued, self.dequeued = set(), set()
         self.said = []
         self.role_first = None
         # (dialog, text box) where Orca took the focus silently, with the utterance count then.
@@ -129,6 +133,9 @@ class Speech:
                     self.announcing = True
                 elif " - SPEECH OUTPUT: '" in line:
                     self.unfinished = line
+                if event := QUEUED.search(line):
+                    (self.queued if event.group(1) == "Queued" else self.dequeued).add(
+                        int(event.group(2)))
                 taken = FOCUS_TAKEN.search(line)
                 if taken and taken.group(2) == "text":
                     self.taken.append((taken.group(1), plain(taken.group(3)), len(self.said)))
@@ -229,9 +236,15 @@ class Player:
         for char in text:
             mark = self.speech.mark()
             xdotool("type", "--", char)
-            echo = {" ": "space", "-": "dash"}.get(char, char)
+            # Orca 51 echoes a dash as itself.
+            echoes = {" ": ("space",), "-": ("dash", "-")}.get(char, (char.lower(),))
             self.speech.wait(f"the echo of {char!r}", mark,
-                             lambda said: any(s.lower() == echo.lower() for s in said))
+                             lambda said: any(s.lower() in echoes for s in said))
+        # Orca 48 takes focus events before the caret moves of typing: a key that moves the
+        # focus before Orca handled them has it take a caret move of the box it left as a
+        # move back to that box. A player lets Orca finish with the typing first.
+        tree.wait_for("Orca done with the typing", lambda: self.speech.read() is not None and
+                      self.speech.queued <= self.speech.dequeued, WAIT_SECONDS)
 
     def wait_dialog(self, title):
         return tree.wait_for(f"the {title} dialog", lambda: self.prog.window("dialog", title),
@@ -275,6 +288,13 @@ class Player:
         name = re.sub(r" (button( grayed)?|image)$", "", utterance)
         return name in self.main_names
 
+    @staticmethod
+    def of_box(utterance):
+        """Whether Orca said this of a message box that ends a game: its title, text or button."""
+        texts = (tree.WIN, tree.GAME_OVER, tree.BANKRUPT, tree.CHEATING)
+        return utterance in (plain(f"alert {TITLE}."), plain("OK push button."),
+                             *(plain(t) for t in texts))
+
     def check_opened_once(self, said, title, what):
         opened = [i for i, s in enumerate(said) if s.startswith(plain(title + " dialog"))]
         check_true(f"{what}: the title said", opened)
@@ -316,9 +336,13 @@ class Player:
         # Orca 48 and 51 echo the letter of an access key after its Alt; Orca 43 does not.
         if key and echo >= 0 and said[echo] == "left alt" and said[echo + 1:echo + 2] == [key]:
             echo += 1
-        # Orca 48 and 51 say the focus of the main window first when it came with the result.
-        between = [s for s in said[echo + 1:at] if not (REORDERS_EVENTS and
-                                                         self.of_main_window(s))]
+        # Orca 48 and 51 say the focus of the main window, or a box the command opened, first
+        # when it came with the result.
+        between = [s for s in said[echo + 1:at] if not (REORDERS_EVENTS and (
+            self.of_main_window(s) or self.of_box(s)))]
+        # Orca 48 may say a box the key opened before the key's letter.
+        if REORDERS_EVENTS and key in between:
+            between.remove(key)
         check_true(f"{what}: the result right after the key's echo", not between,
                    f"(Orca said {said})")
 
@@ -636,8 +660,9 @@ class Player:
         self.dialog_closed(dialog, "How to play...")
         self.speech.wait_for(mark, f"{TITLE} frame.")
 
-    def about(self):
-        """Help, About: the window says its text after its title when it opens."""
+    def open_about(self):
+        """Help, About, until Orca read its button; gives the window, its title and where the
+        speech of its opening starts."""
         self.focus_main()
         mark = self.speech.mark()
         self.key("alt+h")
@@ -647,6 +672,11 @@ class Player:
         title = f"Maklumat {TITLE}"
         dialog = self.wait_dialog(title)
         self.speech.wait_for(mark, "OK push button.")
+        return dialog, title, mark
+
+    def about(self):
+        """Help, About: the window says its text after its title when it opens."""
+        dialog, title, mark = self.open_about()
         opened = self.check_opened_once(self.speech.since(mark), title, "About")
         check("About: its text said when it opens", plain(f"{title} dialog {ABOUT_TEXT}"), opened)
         self.prog.activate(dialog, title.replace(".", "[.]"))
@@ -704,8 +734,13 @@ class Player:
         self.dialog_closed(dialog, "Sell Gecko...")
         return after
 
-    def review_lines(self, mark, last):
-        """Flat review from the top, line by line, until `last` is read; gives the lines."""
+    def review(self, last):
+        """Flat review of the active window from its top, line by line until `last` is read,
+        and out of it again; gives the lines read."""
+        mark = self.speech.mark()
+        keypad("KP_Subtract")
+        self.speech.wait_for(mark, "Entering flat review.")
+        mark = self.speech.mark()
         keypad("Insert+KP_Home")
         self.speech.wait("the top line", mark, lambda said: said)
         for _ in range(30):
@@ -714,7 +749,11 @@ class Player:
             count = len(self.speech.since(mark))
             keypad("KP_Page_Up")
             self.speech.wait("the next line", mark, lambda said: len(said) > count)
-        return self.speech.since(mark)
+        lines = self.speech.since(mark)
+        mark = self.speech.mark()
+        keypad("KP_Subtract")
+        self.speech.wait_for(mark, "Leaving flat review.")
+        return lines
 
     def how_to_play_review(self):
         """How to play in flat review: each line as the window draws it, one by one."""
@@ -735,41 +774,20 @@ class Player:
             offset = max(end, offset + 1)
         check("How to play: lines as drawn", 11, len(drawn))
         self.prog.activate(dialog, "How to play[.][.][.]")
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Entering flat review.")
-        mark = self.speech.mark()
-        lines = [s.strip() for s in self.review_lines(mark, RULES_END)]
+        lines = [s.strip() for s in self.review(RULES_END)]
         drawn = [plain(line) for line in drawn]
         check("How to play in flat review: its lines one by one", drawn,
               [s for s in lines if s in drawn or RULES_START[:10] in s])
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Leaving flat review.")
         self.key("Return")
         self.dialog_closed(dialog, "How to play...")
 
     def about_review(self):
         """About in flat review: every line it shows, the version included."""
-        self.focus_main()
-        mark = self.speech.mark()
-        self.key("alt+h")
-        self.speech.wait_for(mark, "How to play.")
-        self.key("a")
-        title = f"Maklumat {TITLE}"
-        dialog = self.wait_dialog(title)
-        self.speech.wait_for(mark, "OK push button.")
+        dialog, title, _ = self.open_about()
         self.prog.activate(dialog, title.replace(".", "[.]"))
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Entering flat review.")
-        mark = self.speech.mark()
-        lines = self.review_lines(mark, ABOUT_LINES[-1])
+        lines = self.review(ABOUT_LINES[-1])
         shown = [plain(line) for line in ABOUT_LINES]
         check("About in flat review: its lines", shown, [s for s in lines if s in shown])
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Leaving flat review.")
         self.key("Return")
         self.dialog_closed(dialog, title)
 
@@ -777,28 +795,13 @@ class Player:
         """Reviews the main window line by line: each value is read with its caption, and the
         pictures without the focus are not read."""
         self.focus_main()
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Entering flat review.")
-        mark = self.speech.mark()
-        keypad("Insert+KP_Home")
-        self.speech.wait("the top line", mark, lambda said: said)
         last_line = f"Sell value {values['Sell value']} Buy value {values['Buy value']}"
-        for _ in range(20):
-            if last_line in self.speech.since(mark):
-                break
-            count = len(self.speech.since(mark))
-            keypad("KP_Page_Up")
-            self.speech.wait("the next line", mark, lambda said: len(said) > count)
-        lines = self.speech.since(mark)
+        lines = self.review(last_line)
         for line in (f"Gecko stock {values['Gecko stock']} Money {values['Money']}",
                      f"Outgoing Gecko {values['Outgoing Gecko']}",
                      f"Corporation Name {values['Corporation Name']}", last_line):
             check_true(f"flat review reads {line!r}", line in lines, f"(it read {lines})")
         check("flat review: no picture read", [], [s for s in lines if "picture" in s])
-        mark = self.speech.mark()
-        keypad("KP_Subtract")
-        self.speech.wait_for(mark, "Leaving flat review.")
 
 
 def main():

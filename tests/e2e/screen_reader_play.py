@@ -188,18 +188,28 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+# Every caption a value field says, longest first, so that "Gecko stock" is not taken for "Gecko".
+CAPTIONS = sorted({*FIELDS, "Gecko", "Gecko Cost", "Gecko sell value (per 10)"}, key=len,
+                  reverse=True)
+
+
 def field_caption(node):
     """The caption of a value field, which a screen reader reads before its text ("Money 700"),
-    or None for a node that is no value field (a label without a text of its own)."""
+    by its name and by its text alike, or None for a node that is no value field."""
     if role_of(node) != "label":
         return None
     try:
         text = text_of(node)
     except NotImplementedError:
         return None
-    if not text:
-        return node.name
-    return node.name[:-len(text) - 1] if node.name.endswith(" " + text) else None
+    if text != node.name:
+        return None
+    return next((c for c in CAPTIONS if text == c or text.startswith(c + " ")), None)
+
+
+def field_text(node):
+    """The text a value field shows: what it says after its caption."""
+    return node.name[len(field_caption(node)) + 1:]
 
 
 def find_field(root, caption):
@@ -212,7 +222,7 @@ def value_fields(root):
     for node in walk(root):
         caption = field_caption(node)
         if caption is not None:
-            fields[caption] = text_of(node)
+            fields[caption] = field_text(node)
     return fields
 
 
@@ -260,8 +270,8 @@ class Program:
         """caption -> text of every value field; each is named by its caption and text."""
         values = {}
         for caption, field in self.fields.items():
-            values[caption] = text_of(field)
             check(f"the name of the {caption} field", caption, field_caption(field))
+            values[caption] = field_text(field)
         return values
 
     def number(self, values, name):

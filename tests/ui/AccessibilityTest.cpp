@@ -171,8 +171,8 @@ private slots:
         QVERIFY(control);
         QAccessibleInterface* node = accessibleOf(control);
         QCOMPARE(int(node->role()), role);
-        // A value field is read as its caption and its text, and reads out its text as its
-        // value, as a text of its own.
+        // A value field is read as its caption and its text, by its name and by its text
+        // alike, and gives its text as shown as its value.
         if (auto* field = qobject_cast<QLabel*>(control);
             field && role == QAccessible::StaticText) {
             QVERIFY(!field->text().isEmpty());
@@ -180,7 +180,7 @@ private slots:
             QCOMPARE(node->text(QAccessible::Value), field->text());
             QAccessibleTextInterface* text = node->textInterface();
             QVERIFY(text);
-            QCOMPARE(text->text(0, text->characterCount()), field->text());
+            QCOMPARE(text->text(0, text->characterCount()), name + ' ' + field->text());
         } else {
             QCOMPARE(node->text(QAccessible::Name), name);
         }
@@ -215,8 +215,9 @@ private slots:
             accessibleOf(velmora::testing::mainLabel(fixture.window(), qPrintable(object)));
         fixture.state().setText(Field(field), text.toStdString());
         QCOMPARE(node->text(QAccessible::Value), text);
-        QCOMPARE(node->textInterface()->characterCount(), text.size());
         QCOMPARE(node->text(QAccessible::Name), name);
+        QAccessibleTextInterface* reader = node->textInterface();
+        QCOMPARE(reader->text(0, reader->characterCount()), name);
     }
 
     // A prompt that says the caption of the value field beside it is not read a second

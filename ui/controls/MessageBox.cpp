@@ -26,6 +26,12 @@ public:
         setTextFormat(Qt::PlainText);
         setFont(formFont());
         button(QMessageBox::Ok)->setIcon(QIcon());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Orca 48 and 51 (with Qt 6.8 and 6.11 on their releases) read a box's loose text
+        // only from three words on, and "GAME OVER" has two; its description they read in its
+        // place. Orca 43 reads both, so on Qt 6.4 the box has none.
+        setAccessibleDescription(text);
+#endif
     }
 
 protected:

@@ -42,9 +42,9 @@ QWidget* captionLabelOf(const QObject* field) {
     return qobject_cast<QWidget*>(field->property(kCaptionLabelProperty).value<QObject*>());
 }
 
-// A label whose name is its caption and its text, and whose text is its value. Its
-// characters report no place on the screen, so that Orca's flat review reads its name
-// ("Money 700") rather than the bare text.
+// A label whose name, and text as readers read it, are its caption and its text
+// ("Money 700"): Orca 43 and 48 review a label by its name, Orca 51 by its text. Its value is
+// the text as shown. Its characters report no place on the screen.
 class ValueFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ValueFieldAccessible(QLabel* label)
@@ -84,9 +84,9 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
-        return label()->text().mid(startOffset, endOffset - startOffset);
+        return spokenValue(label()).mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(label()->text().size()); }
+    int characterCount() const override { return int(spokenValue(label()).size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -348,12 +348,13 @@ QString spokenValue(const QLabel* field) {
 
 void showValue(QLabel* field, const QString& text) {
     const QString old = field->text();
+    const QString oldSpoken = spokenValue(field);
     field->setText(text);
     if (const QVariant report = field->property(kReportProperty); report.isValid())
         if (report.toInt() == int(Report::EveryWrite) || old != text)
             Announcer::of(field->window())->written(field, spokenValue(field));
     // AT-SPI's value is a number; a text field announces its change as text-changed.
-    QAccessibleTextUpdateEvent event(field, 0, old, text);
+    QAccessibleTextUpdateEvent event(field, 0, oldSpoken, spokenValue(field));
     QAccessible::updateAccessibility(&event);
 }
 
