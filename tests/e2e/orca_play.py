@@ -32,6 +32,7 @@ FOCUS_TAKEN = re.compile(r" - FOCUS MANAGER: Changing locus of focus from \[dial
 # phrase with a period and calls a push button so, it says a window's, a group's and a menu's
 # role where newer ones may not, and a newer one has no space before a colon.
 ROLE_SAID_OR_NOT = re.compile(r" (frame|panel|menu)$")
+WINDOW_ROLE_SAID_OR_NOT = re.compile(r"^([^ ].*?\.\.\.) dialog\b")
 # Orca 48 and 51 present the events of a burst by priority, not in the order they came: the
 # focus a control of the main window or its menu had just before a window opened, or that a
 # closing window left, and on Orca 48 a message box the command opened, are said before the
@@ -53,6 +54,8 @@ def plain(text):
     """An utterance, or what one is expected to be, as every release's words are compared."""
     text = text.strip().rstrip(".").rstrip()
     text = re.sub(r"\s+:", ":", text.replace("push button", "button"))
+    # Orca 51 leaves a window's role out where the focus in it came at once.
+    text = WINDOW_ROLE_SAID_OR_NOT.sub(r"\1", text)
     return ROLE_SAID_OR_NOT.sub("", text)
 
 
@@ -652,7 +655,7 @@ class Player:
         opened = self.check_opened_once(self.speech.since(mark), "How to play...",
                                         "How to play")
         check_true("How to play: the rules said when it opens",
-                   opened.startswith(f"How to play... dialog {RULES_START}") and
+                   opened.startswith(plain(f"How to play... dialog {RULES_START}")) and
                    opened.rstrip(".").endswith(RULES_END.rstrip(".")), f"({opened!r})")
         self.prog.activate(dialog, "How to play[.][.][.]")
         mark = self.speech.mark()
@@ -683,10 +686,10 @@ class Player:
         mark = self.speech.mark()
         self.key("Return")
         self.dialog_closed(dialog, title)
-        # Orca reads the main window's focus again before a key of Orca's own comes.
-        at = self.speech.wait_for(mark, f"{TITLE} frame.")
-        self.speech.wait("the focus in the main window", mark + at, lambda said: any(
-            s.endswith((" button", " image")) for s in said))
+        # Orca is done with the main window before a key of Orca's own comes (Orca 48 may
+        # leave out its focus, which it had before About opened).
+        self.speech.wait_for(mark, f"{TITLE} frame.")
+        self.wait_quiet()
 
     def menu_closes(self):
         """Esc out of a menu: Orca says where the focus is, and where-am-I reports it, not
@@ -717,7 +720,7 @@ class Player:
         mark = self.speech.mark()
         self.key(tree.MNEMONIC["sell"])
         dialog = self.wait_dialog("Sell Gecko...")
-        self.speech.wait_matching(mark, r"Sell Gecko\.\.\. dialog .*")
+        self.speech.wait_matching(mark, r"Sell Gecko\.\.\. .*")
         self.wait_focus_in_dialog(mark, dialog, "Sell Gecko...", "How much gecko to sell : text.",
                                   tree.find(dialog, "text", "How much gecko to sell :"))
         after = self.trade("buy", 1)
