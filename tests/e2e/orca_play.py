@@ -550,9 +550,10 @@ class Player:
         for text in boxes:
             box = tree.wait_for(f"the message box {text!r}",
                                 lambda: self.prog.window("alert"), WAIT_SECONDS)
-            self.speech.wait_for(mark, f"alert {TITLE}.")
-            # Orca ends a text without a stop with one.
-            self.speech.wait_matching(mark, re.escape(text) + r"\.?")
+            # Orca 51 may leave the role out, as for a window whose focus came at once.
+            self.speech.wait_matching(mark, r"(alert )?" + re.escape(TITLE))
+            # Orca ends a text without a stop with one; a short text is announced on Qt 6.8 on.
+            self.speech.wait_matching(mark, r"(notification )?" + re.escape(text) + r"\.?")
             said = self.speech.since(mark)
             if text == boxes[0]:
                 check_true("the values said before the box", REORDERS_EVENTS or

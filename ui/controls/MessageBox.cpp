@@ -4,6 +4,7 @@
 #include "AppInfo.h"
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -28,9 +29,14 @@ public:
         button(QMessageBox::Ok)->setIcon(QIcon());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // Orca 48 and 51 (with Qt 6.8 and 6.11 on their releases) read a box's loose text
-        // only from three words on, and "GAME OVER" has two; its description they read in its
-        // place. Orca 43 reads both, so on Qt 6.4 the box has none.
-        setAccessibleDescription(text);
+        // only from three words on. A longer text they read in its description's place, a
+        // shorter one ("GAME OVER") is announced as the box shows: Orca 51 leaves a box's
+        // description out where the focus in it came at once. Orca 43 reads loose text of any
+        // length, and a description besides, so on Qt 6.4 the box has neither.
+        if (text.split(' ', Qt::SkipEmptyParts).size() >= 3)
+            setAccessibleDescription(text);
+        else
+            shortText_ = text;
 #endif
     }
 
@@ -43,6 +49,13 @@ protected:
         if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
             label->setFocusPolicy(Qt::NoFocus);
         fitToText();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (!shortText_.isEmpty()) {
+            QAccessibleAnnouncementEvent announced(this, shortText_);
+            announced.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+            QAccessible::updateAccessibility(&announced);
+        }
+#endif
     }
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
@@ -53,6 +66,11 @@ protected:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A text too short for Orca 48 and 51 to read as the box's own, announced instead.
+    QString shortText_;
+#endif
+
     void fitToText() {
         auto* label = findChild<QLabel*>("qt_msgbox_label");
         if (!label || !layout())
