@@ -190,9 +190,11 @@ private slots:
             QVERIFY(!fixture.state().isOn(s));
     }
 
-    // The result of a dialog's command is said before the dialog closes, so that a reader
-    // says it before the focus that comes back to the main window.
-    void theResultIsSaidBeforeTheDialogCloses_data() {
+    // The result of a dialog's command is said once the main window is active again: after
+    // the activation, which the accessibility bridge reports from an application-wide event
+    // filter (and a reader that cuts its speech for it would cut a result said before), and
+    // before the focus that comes back, which a reader says after it.
+    void theResultIsSaidBetweenActivationAndFocus_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("said");
         QTest::newRow("purchase") << "frmBgecko"
@@ -204,7 +206,7 @@ private slots:
                                   << "Money 1000, Gecko stock 0, Buy value 12, Sell value 5. "
                                      "Sell Gecko unavailable, End Turn unavailable.";
     }
-    void theResultIsSaidBeforeTheDialogCloses() {
+    void theResultIsSaidBetweenActivationAndFocus() {
         QFETCH(QString, form);
         QFETCH(QString, said);
         fixture.setTurn("700", "12", "12", "10");
@@ -216,29 +218,76 @@ private slots:
         fixture.random().push(valueFor(5, 20));
         QWidget* dialog = fixture.openForm(form);
         QVERIFY(dialog);
-        QStringList heardOnClosing;
-        bool closed = false;
-        struct HideWatch : QObject {
-            std::function<void()> onHide;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Hide)
-                    onHide();
+        // A dialog's window counts as active while its owner is: wait for the dialog itself.
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QWidget* mainFocus = fixture.window().focusWidget();
+        QVERIFY(mainFocus);
+        struct Watch : QObject {
+            std::function<void(QObject*, QEvent::Type)> seen;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                seen(watched, event->type());
                 return false;
             }
         } watch;
-        watch.onHide = [&] {
-            closed = true;
-            heardOnClosing = heard;
+        QStringList heardOnClosing, heardOnActivation, heardOnFocus;
+        bool closed = false, activated = false, focused = false;
+        watch.seen = [&](QObject* watched, QEvent::Type type) {
+            if (watched == dialog && type == QEvent::Hide && !closed) {
+                closed = true;
+                heardOnClosing = heard;
+            } else if (watched == &fixture.window() && type == QEvent::WindowActivate &&
+                       !activated) {
+                activated = true;
+                heardOnActivation = heard;
+            } else if (watched == mainFocus && type == QEvent::FocusIn && activated && !focused) {
+                focused = true;
+                heardOnFocus = heard;
+            }
         };
-        dialog->installEventFilter(&watch);
+        qApp->installEventFilter(&watch);
         if (form == "frmNgame")
             dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         else
             trade(qPrintable(form), "5");
         QVERIFY(closed);
-        QCOMPARE(heardOnClosing, QStringList{said});
+        QCOMPARE(heardOnClosing, QStringList());
+        // Qt gives the focus back to the owner as a window manager does.
+        QTRY_VERIFY(focused);
+        QVERIFY(activated);
+        QVERIFY(focused);
+        QCOMPARE(heardOnActivation, QStringList());
+        QCOMPARE(heardOnFocus, QStringList{said});
         settleCommand();
         QCOMPARE(heard, QStringList{said});
+    }
+
+    // A result whose window is not given back, as when the player went to another program
+    // before the dialog closed, is said all the same, once.
+    void aResultIsSaidWhenNoActivationComes() {
+        fixture.setTurn("700", "12", "12", "10");
+        for (Switch s : velmora::kAllSwitches)
+            fixture.state().setSwitch(s, true);
+        settleCommand();
+        heard.clear();
+        QWidget* dialog = fixture.openForm("frmBgecko");
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+        trade("frmBgecko", "5");
+        QVERIFY(!dialog->isVisible());
+        settleCommand();
+        QCOMPARE(heard, QStringList());
+        const QStringList result{"Money 640, Gecko stock 17. Sell Gecko unavailable."};
+        QTRY_COMPARE_WITH_TIMEOUT(heard, result, Announcer::kActivationWaitMs + 2000);
+        fixture.window().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &fixture.window());
+        settleCommand();
+        QCOMPARE(heard, result);
     }
 
     // The access key of a switched-off button says the command is unavailable, and opens

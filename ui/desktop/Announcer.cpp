@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,7 @@ Announcer* Announcer::of(QWidget* window) {
     return new Announcer(window);
 }
 
-Announcer::Announcer(QWidget* window) : QObject(window) {
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
     for (int i = 0; i < 8; ++i) {
         auto* notice = new QWidget(window);
         notice->setObjectName("announcement");
@@ -66,9 +67,33 @@ Announcer::Announcer(QWidget* window) : QObject(window) {
     pendingTimer_.setSingleShot(true);
     pendingTimer_.setInterval(0);
     connect(&pendingTimer_, &QTimer::timeout, this, &Announcer::sayWritten);
+    waitingTimer_.setSingleShot(true);
+    waitingTimer_.setInterval(kActivationWaitMs);
+    connect(&waitingTimer_, &QTimer::timeout, this, &Announcer::sayWaiting);
+    window->installEventFilter(this);
 }
 
 void Announcer::say(const QString& text) {
+    // Orca 43 cuts what it is saying when a window activates, as the main window does once a
+    // dialog whose command this is has closed: said after the window's activation (which the
+    // accessibility bridge reports from an application-wide filter, before this one) and
+    // before its focus, the text is heard whole. Orca 48 ranks the focus first either way.
+    if (!window_->isActiveWindow()) {
+        waiting_ << text;
+        waitingTimer_.start();
+        return;
+    }
+    sayWaiting();
+    present(text);
+}
+
+void Announcer::sayWaiting() {
+    waitingTimer_.stop();
+    for (const QString& text : std::exchange(waiting_, {}))
+        present(text);
+}
+
+void Announcer::present(const QString& text) {
     QWidget* notice = notices_.at(nextNotice_);
     nextNotice_ = (nextNotice_ + 1) % int(notices_.size());
     notice->setProperty(kTextProperty, text);
@@ -109,9 +134,13 @@ void Announcer::watchSwitch(QWidget* control, const QString& name) {
     control->installEventFilter(this);
 }
 
-bool Announcer::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::WindowActivate)
+            sayWaiting();
+    } else if (event->type() == QEvent::EnabledChange) {
         pendingTimer_.start();
+    }
     return false;
 }
 

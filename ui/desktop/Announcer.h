@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <utility>
 
@@ -17,7 +18,9 @@ class QWidget;
 // of the notification role when it shows, whatever has the focus, and nothing else that
 // changes away from the focus: each text is shown as such a notification, never on the screen.
 // Qt 6.8 and later have announcements, which the notification makes instead.
-// For a test, every text said is also given out as said().
+// A text given while the window is not the active one (as when a dialog's command is done
+// and the dialog closes) waits until the window is active again. For a test, every text is
+// also given out as said() as it is said.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,10 @@ public:
     static Announcer* of(QWidget* window);
 
     void say(const QString& text);
+
+    // How long a text waits for its window to become active before it is said anyway, as
+    // when the player went to another program's window.
+    static constexpr int kActivationWaitMs = 3000;
 
     // The value fields whose writes are said: once the command that wrote them is done, all
     // of them in one message, in the order they were watched, so that no message cuts off
@@ -48,6 +55,8 @@ protected:
 
 private:
     explicit Announcer(QWidget* window);
+    void present(const QString& text);
+    void sayWaiting();
     // "End Turn available, Sell Gecko unavailable.", or that the game is over when every
     // command went off; empty when no switch changed since it was last said.
     QString switchChanges();
@@ -66,4 +75,7 @@ private:
     QList<std::pair<QLabel*, QString>> pending_;
     QList<WatchedSwitch> switches_;
     QTimer pendingTimer_;
+    QWidget* window_;
+    QStringList waiting_;
+    QTimer waitingTimer_;
 };
