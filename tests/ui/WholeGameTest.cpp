@@ -54,6 +54,8 @@ class WholeGameTest : public QObject {
         QVERIFY(velmora::testing::activate(&fixture.window()));
         QTest::keyClick(&fixture.window(), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(!fixture.button(Switch::EndTurnButton)->isEnabled());
+        // An answered box goes once the command is done, as the event loop runs again.
+        velmora::testing::settle();
     }
     void expectCommandButtonsOff() {
         for (Switch button : {Switch::SellButton, Switch::BuyButton, Switch::EndTurnButton})

@@ -7,12 +7,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -38,6 +41,25 @@ public:
         else
             shortText_ = text;
 #endif
+    }
+
+    // Shows the box and waits until it is answered; the box is still showing then.
+    void waitForAnswer() {
+        show();
+        windowHandle()->installEventFilter(this);
+        connect(this, &QDialog::finished, &answer_, &QEventLoop::quit);
+        answer_.exec(QEventLoop::DialogExec);
+    }
+
+    // An answer closes the box's window: while it is awaited, the close ends the wait
+    // instead (a close by the window manager too), and the window stays.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == windowHandle() && event->type() == QEvent::Close && answer_.isRunning()) {
+            event->ignore();
+            answer_.quit();
+            return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
     }
 
 protected:
@@ -66,6 +88,7 @@ protected:
     }
 
 private:
+    QEventLoop answer_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A text too short for Orca 48 and 51 to read as the box's own, announced instead.
     QString shortText_;
@@ -100,14 +123,20 @@ private:
 void showMessageBox(QWidget* owner, const QString& text) {
     const QPointer<QWidget> window = owner ? owner->window() : nullptr;
     const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
-    {
-        ProgramMessageBox box(window, text);
-        box.exec();
-    }
-    if (!window)
-        return;
-    window->raise();
-    window->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::ActiveWindowFocusReason);
+    auto* box = new ProgramMessageBox(window, text);
+    box->waitForAnswer();
+    // The box goes once the command that raised it is done, and not before: its window's
+    // activation would come first, and a reader says a window's activation and its focus
+    // before a message of the command that comes after them (that the game is over).
+    // A box the same command raises next takes the place of this one first.
+    QTimer::singleShot(0, box, [box, window, focus] {
+        box->hide();
+        box->deleteLater();
+        if (!window)
+            return;
+        window->raise();
+        window->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
