@@ -4,7 +4,8 @@
 what Orca spoke (from its debug log) against the values the program then shows (read from its
 accessibility tree): the dialogs' values when they open, what every command changed, the text
 boxes read whole, refused access keys, the flat review of the main window, the message box that
-ends the game.
+ends the game. What Orca said and then cut short itself, before any key, is not heard: a
+command's result and a box that ends the game must not be among it.
 
 Usage: orca_play.py MAIN_WINDOW_ID ORCA_LOG
 """
@@ -22,6 +23,10 @@ from screen_reader_play import TITLE, Failure, check, check_true, xdotool
 
 # Orca logs every utterance as "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'" and its voice.
 UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
+# Orca stops its speech for each key, and for some events, as a window's activation: what it
+# was saying then is cut short, what it says next is heard. The key's own comes first.
+KEY_PRESSED = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: ?'")
+INTERRUPTED = " Interrupting presentation"
 # Orca 48 and 51 log each event they queue and take from their queue, by its counter.
 QUEUED = re.compile(r" - EVENT MANAGER: (Queued|Dequeued) .*counter: (\d+)")
 # Orca 48 takes the focus in a window that opened without a word when it comes to a key after
@@ -38,6 +43,9 @@ WINDOW_ROLE_SAID_OR_NOT = re.compile(r"^([^ ].*?\.\.\.) dialog\b")
 # closing window left, and on Orca 48 a message box the command opened, are said before the
 # message that came with them, and Orca says a window again as it comes back to it.
 REORDERS_EVENTS = int(orca_platform.version.split(".")[0]) >= 48
+# The main window's title as Orca says it when the window activates; Orca may add how many
+# other windows of the program are open.
+MAIN_TITLE = re.compile(re.escape(TITLE) + r"(( frame)? \d+ unfocused dialogs?)?")
 # Orca is slow on a loaded machine; a step that is not spoken within this is not spoken.
 WAIT_SECONDS = 60
 TYPED_NAME = "Gecko Farm 7"
@@ -117,6 +125,11 @@ class Speech:
         self.options_taken = []
         # What a step must have said once: (where its speech starts, phrases, the step).
         self.once = []
+        # The utterances an interrupt of no key's cut short, by index; where the speech that
+        # is still to be heard starts; whether a key's interrupt is still to come.
+        self.cut = set()
+        self.speaking_from = 0
+        self.key_pressed = False
 
     def read(self):
         data = self.file.read()
@@ -136,6 +149,13 @@ class Speech:
                     self.announcing = True
                 elif " - SPEECH OUTPUT: '" in line:
                     self.unfinished = line
+                elif KEY_PRESSED.match(line):
+                    self.key_pressed = True
+                elif INTERRUPTED in line:
+                    if not self.key_pressed:
+                        self.cut.update(range(self.speaking_from, len(self.said)))
+                    self.key_pressed = False
+                    self.speaking_from = len(self.said)
                 if event := QUEUED.search(line):
                     (self.queued if event.group(1) == "Queued" else self.dequeued).add(
                         int(event.group(2)))
@@ -177,6 +197,11 @@ class Speech:
 
     def since(self, mark):
         return self.read()[mark:]
+
+    def cut_since(self, mark):
+        """What Orca said since mark and then cut short itself, as a player never hears it."""
+        said = self.read()
+        return [said[i] for i in sorted(self.cut) if i >= mark]
 
     def wait(self, what, mark, probe):
         """Polls the speech since mark until probe(speech) gives something true."""
@@ -323,9 +348,17 @@ class Player:
             if len(self.speech.read()) != count:
                 count, since = len(self.speech.read()), time.monotonic()
 
+    def check_heard(self, mark, what):
+        """Once Orca is quiet: nothing the program said since mark (a message, or a box that
+        ends the game) was cut short by Orca's own interrupt, as for a window's activation."""
+        self.wait_quiet()
+        check(f"{what}: cut short before it was heard", [],
+              [s for s in self.speech.cut_since(mark) if s.startswith("notification ") or
+               self.of_box(s)])
+
     def check_result_first(self, mark, expected, what, closing_box=False, key=None):
-        """A command's result is what Orca says first after its key: the key's echo may come
-        before it, the window and focus after it. closing_box: Return pressed in a text box
+        """A command's result is what Orca says first after its key, and is heard whole: the
+        key's echo and the main window's title may come before it, the focus after it. closing_box: Return pressed in a text box
         of a dialog that closes, where Orca may ask after the box's selection once the box
         is gone, and say "Text unselected." (not fixed yet). key: the letter of an access
         key pressed with Alt."""
@@ -341,13 +374,14 @@ class Player:
             echo += 1
         # Orca 48 and 51 say the focus of the main window, or a box the command opened, first
         # when it came with the result.
-        between = [s for s in said[echo + 1:at] if not (REORDERS_EVENTS and (
-            self.of_main_window(s) or self.of_box(s)))]
+        between = [s for s in said[echo + 1:at] if not MAIN_TITLE.fullmatch(s) and not (
+            REORDERS_EVENTS and (self.of_main_window(s) or self.of_box(s)))]
         # Orca 48 may say a box the key opened before the key's letter.
         if REORDERS_EVENTS and key in between:
             between.remove(key)
         check_true(f"{what}: the result right after the key's echo", not between,
                    f"(Orca said {said})")
+        self.check_heard(mark, what)
 
     def wait_first_place(self, mark, dialog):
         """Waits until Orca said the first option of New Game, then its place. Orca 48 leaves
@@ -394,6 +428,7 @@ class Player:
         self.key(tree.MNEMONIC[command])
         self.check_one_change(mark, f"notification {name} unavailable now.",
                               f"{tree.MNEMONIC[command]} refused")
+        self.check_heard(mark, f"{tree.MNEMONIC[command]} refused")
         self.wait_main_focused()
         check(f"{name} refused: the menu bar left alone", [],
               [s for s in self.speech.since(mark) if s == "File"])
@@ -558,15 +593,15 @@ class Player:
             if text == boxes[0]:
                 check_true("the values said before the box", REORDERS_EVENTS or
                            said.index(plain(expected)) < said.index(plain(f"alert {TITLE}.")))
+            self.check_heard(mark, f"the box {text!r}")
             self.prog.activate(box, TITLE.replace(".", "[.]"))
             mark = self.speech.mark()
             self.key("Return")
             self.prog.wait_gone(box, "the message box")
-        # Then that the game is over. The commands go off only once the box has closed, and
-        # Qt activates the main window as the box hides: Orca reads the window first, and
-        # the notification, spoken with interrupt, cuts that short.
+        # Then that the game is over, first: the commands go off once the box has closed, and
+        # the message waits for the main window's activation, which Orca says with its title.
         game_over = "notification " + tree.GAME_OVER_SAID
-        self.speech.wait_for(mark, game_over)
+        self.check_result_first(mark, game_over, "the game over")
         check("the game over: what Orca was told", [plain(game_over)],
               notifications(self.speech.since(mark)))
         return after, mark
