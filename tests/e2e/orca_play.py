@@ -751,7 +751,7 @@ class Player:
 
     def dialog_left_open(self):
         """A Sell dialog left open while a purchase changes the money and the stock: coming
-        back to it, Orca says what it shows now."""
+        back to it, Orca says what it shows now, and reads it so in flat review."""
         self.focus_main()
         mark = self.speech.mark()
         self.key(tree.MNEMONIC["sell"])
@@ -768,6 +768,13 @@ class Player:
         self.speech.wait_for(mark, f"Sell Gecko... dialog Money {shown['Money']}. Gecko "
                                    f"{shown['Gecko']}. Gecko sell value (per 10) "
                                    f"{shown['Gecko sell value (per 10)']}.")
+        # Flat review reads what the dialog shows now, each value with its caption.
+        self.wait_quiet()
+        price = f"Gecko sell value (per 10) {shown['Gecko sell value (per 10)']}"
+        lines = self.review(price)
+        check_true("the open Sell dialog in flat review",
+                   f"Money {shown['Money']} Gecko {shown['Gecko']}" in lines and price in lines,
+                   f"(it read {lines})")
         mark = self.speech.mark()
         self.key("Escape")
         self.dialog_closed(dialog, "Sell Gecko...")

@@ -43,20 +43,23 @@ public:
 #endif
     }
 
-    // Shows the box and waits until it is answered; the box is still showing then.
-    void waitForAnswer() {
+    // Shows the box; an answer ends `answer`, and leaves the box showing.
+    void awaitAnswer(QEventLoop* answer) {
+        answer_ = answer;
         show();
         windowHandle()->installEventFilter(this);
-        connect(this, &QDialog::finished, &answer_, &QEventLoop::quit);
-        answer_.exec(QEventLoop::DialogExec);
+        connect(this, &QDialog::finished, answer, &QEventLoop::quit);
+    }
+    void answered() {
+        answer_ = nullptr;
     }
 
     // An answer closes the box's window: while it is awaited, the close ends the wait
     // instead (a close by the window manager too), and the window stays.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == windowHandle() && event->type() == QEvent::Close && answer_.isRunning()) {
+        if (answer_ && watched == windowHandle() && event->type() == QEvent::Close) {
             event->ignore();
-            answer_.quit();
+            answer_->quit();
             return true;
         }
         return QMessageBox::eventFilter(watched, event);
@@ -88,7 +91,7 @@ protected:
     }
 
 private:
-    QEventLoop answer_;
+    QEventLoop* answer_ = nullptr;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A text too short for Orca 48 and 51 to read as the box's own, announced instead.
     QString shortText_;
@@ -123,13 +126,18 @@ private:
 void showMessageBox(QWidget* owner, const QString& text) {
     const QPointer<QWidget> window = owner ? owner->window() : nullptr;
     const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
-    auto* box = new ProgramMessageBox(window, text);
-    box->waitForAnswer();
+    const QPointer<ProgramMessageBox> box = new ProgramMessageBox(window, text);
+    QEventLoop answer;
+    box->awaitAnswer(&answer);
+    answer.exec(QEventLoop::DialogExec);
+    if (!box)
+        return;
+    box->answered();
     // The box goes once the command that raised it is done, and not before: its window's
     // activation would come first, and a reader says a window's activation and its focus
     // before a message of the command that comes after them (that the game is over).
     // A box the same command raises next takes the place of this one first.
-    QTimer::singleShot(0, box, [box, window, focus] {
+    QTimer::singleShot(0, box, [box = box.data(), window, focus] {
         box->hide();
         box->deleteLater();
         if (!window)
