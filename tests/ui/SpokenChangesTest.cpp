@@ -47,6 +47,15 @@ private:
         QTest::qWait(20);
     }
 
+    // A turn with 700 money, 12 geckos at 12 each and every command on, nothing said yet.
+    void startTurnWithEveryCommandOn(const char* sellValue) {
+        fixture.setTurn("700", "12", "12", sellValue);
+        for (Switch s : velmora::kAllSwitches)
+            fixture.state().setSwitch(s, true);
+        settleCommand();
+        heard.clear();
+    }
+
 private slots:
     void init() {
         fixture.start();
@@ -101,11 +110,7 @@ private slots:
     void aCommandSaysWhatItChanged() {
         QFETCH(QString, command);
         QFETCH(QString, said);
-        fixture.setTurn("700", "12", "12", "5");
-        for (Switch s : velmora::kAllSwitches)
-            fixture.state().setSwitch(s, true);
-        settleCommand();
-        heard.clear();
+        startTurnWithEveryCommandOn("5");
         const QStringList words = command.split(' ');
         if (words[0] == "buy") {
             QVERIFY(fixture.openForm("frmBgecko"));
@@ -126,11 +131,7 @@ private slots:
     // A reader reads a notification when it comes to the event, maybe after the next one:
     // two commands in a row each keep a notification of their own.
     void eachOfTwoCommandsInARowKeepsItsOwnNotification() {
-        fixture.setTurn("700", "12", "12", "5");
-        for (Switch s : velmora::kAllSwitches)
-            fixture.state().setSwitch(s, true);
-        settleCommand();
-        heard.clear();
+        startTurnWithEveryCommandOn("5");
         QVERIFY(fixture.openForm("frmSgecko"));
         trade("frmSgecko", "2");
         settleCommand();
@@ -209,11 +210,7 @@ private slots:
     void theResultIsSaidBetweenActivationAndFocus() {
         QFETCH(QString, form);
         QFETCH(QString, said);
-        fixture.setTurn("700", "12", "12", "10");
-        for (Switch s : velmora::kAllSwitches)
-            fixture.state().setSwitch(s, true);
-        settleCommand();
-        heard.clear();
+        startTurnWithEveryCommandOn("10");
         fixture.random().push(valueFor(12, 20));
         fixture.random().push(valueFor(5, 20));
         QWidget* dialog = fixture.openForm(form);
@@ -265,11 +262,7 @@ private slots:
     // A result whose window is not given back, as when the player went to another program
     // before the dialog closed, is said all the same, once.
     void aResultIsSaidWhenNoActivationComes() {
-        fixture.setTurn("700", "12", "12", "10");
-        for (Switch s : velmora::kAllSwitches)
-            fixture.state().setSwitch(s, true);
-        settleCommand();
-        heard.clear();
+        startTurnWithEveryCommandOn("10");
         QWidget* dialog = fixture.openForm("frmBgecko");
         QVERIFY(dialog);
         dialog->activateWindow();
