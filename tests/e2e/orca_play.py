@@ -27,6 +27,8 @@ UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
 # was saying then is cut short, what it says next is heard. The key's own comes first.
 KEY_PRESSED = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: ?'")
 INTERRUPTED = " Interrupting presentation"
+# Orca ends its log of a key press it handled so; Orca 51 handles a press apart from taking it.
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ (PROCESS|HANDLE) ATSPI_KEY_PRESSED_EVENT: ?'(\w+)'")
 # Orca 48 and 51 log each event they queue and take from their queue, by its counter.
 QUEUED = re.compile(r" - EVENT MANAGER: (Queued|Dequeued) .*counter: (\d+)")
 # Orca 48 takes the focus in a window that opened without a word when it comes to a key after
@@ -67,10 +69,11 @@ def plain(text):
     return ROLE_SAID_OR_NOT.sub("", text)
 
 
-def keypad(*keys):
+def keypad(*keys, speech=None):
     """Presses each key by its key code, "+" holding the key before it, as a keyboard does:
     xdotool holds the modifiers of the first level it finds a key's symbol on, and in the
-    keyboard data of unstable that is Alt for the keypad's keys, which Orca then ignores."""
+    keyboard data of unstable that is Alt for the keypad's keys, which Orca then ignores.
+    Given Orca's speech, a key is held until Orca has handled its press."""
     x11 = ctypes.CDLL("libX11.so.6")
     xtst = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -89,12 +92,18 @@ def keypad(*keys):
             codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
                      for name in key.split("+")]
             check_true(f"{key} has a key code", all(codes))
+            handled = speech.keys_handled(key.split("+")[-1]) if speech else 0
             for code in codes:
                 xtst.XTestFakeKeyEvent(display, code, True, 0)
-            # Held for a moment, as a finger holds it: Orca 51 takes a review key let go
-            # before it was handled as another key, and starts its review anew from the focus.
+            # Held for a moment, as a finger holds it, and until Orca handled it: Orca 51
+            # handles a review key after its press comes, takes one let go before that as
+            # another key, and starts its review anew from the focus (seen on a loaded machine).
             x11.XFlush(display)
             time.sleep(0.08)
+            if speech:
+                tree.wait_for(f"Orca to handle {key}",
+                              lambda: speech.keys_handled(key.split("+")[-1]) > handled,
+                              WAIT_SECONDS)
             for code in reversed(codes):
                 xtst.XTestFakeKeyEvent(display, code, False, 0)
             x11.XFlush(display)
@@ -130,6 +139,10 @@ class Speech:
         self.cut = set()
         self.speaking_from = 0
         self.key_pressed = False
+        # Key presses Orca handled, by key name and how it logs their end; whether it
+        # handles presses apart from taking them.
+        self.handled = {}
+        self.handles_apart = False
 
     def read(self):
         data = self.file.read()
@@ -151,6 +164,10 @@ class Speech:
                     self.unfinished = line
                 elif KEY_PRESSED.match(line):
                     self.key_pressed = True
+                elif handled := KEY_HANDLED.match(line):
+                    self.handles_apart |= handled.group(1) == "HANDLE"
+                    name = (handled.group(1), handled.group(2))
+                    self.handled[name] = self.handled.get(name, 0) + 1
                 elif INTERRUPTED in line:
                     if not self.key_pressed:
                         self.cut.update(range(self.speaking_from, len(self.said)))
@@ -197,6 +214,11 @@ class Speech:
 
     def since(self, mark):
         return self.read()[mark:]
+
+    def keys_handled(self, key):
+        """How many presses of key Orca has handled."""
+        self.read()
+        return self.handled.get(("HANDLE" if self.handles_apart else "PROCESS", key), 0)
 
     def cut_since(self, mark):
         """What Orca said since mark and then cut short itself, as a player never hears it."""
@@ -744,7 +766,7 @@ class Player:
         check("the menu closed: the menu not said", [],
               [s for s in self.speech.since(mark) if s in ("Help", "How to play")])
         mark = self.speech.mark()
-        keypad("KP_Enter")
+        keypad("KP_Enter", speech=self.speech)
         self.speech.wait_for(mark, spoken)
         check("where am I after the menu", [],
               [s for s in self.speech.since(mark) if "Help" in s or " of 4" in s])
@@ -784,20 +806,20 @@ class Player:
         """Flat review of the active window from its top, line by line until `last` is read,
         and out of it again; gives the lines read."""
         mark = self.speech.mark()
-        keypad("KP_Subtract")
+        keypad("KP_Subtract", speech=self.speech)
         self.speech.wait_for(mark, "Entering flat review.")
         mark = self.speech.mark()
-        keypad("Insert+KP_Home")
+        keypad("Insert+KP_Home", speech=self.speech)
         self.speech.wait("the top line", mark, lambda said: said)
         for _ in range(30):
             if plain(last) in self.speech.since(mark):
                 break
             count = len(self.speech.since(mark))
-            keypad("KP_Page_Up")
+            keypad("KP_Page_Up", speech=self.speech)
             self.speech.wait("the next line", mark, lambda said: len(said) > count)
         lines = self.speech.since(mark)
         mark = self.speech.mark()
-        keypad("KP_Subtract")
+        keypad("KP_Subtract", speech=self.speech)
         self.speech.wait_for(mark, "Leaving flat review.")
         return lines
 
