@@ -161,7 +161,9 @@ private slots:
         QCOMPARE(heard, QStringList());
     }
 
-    // The values of the turn are said before the box that ends the game takes the focus.
+    // The values of the turn are said before the box that ends the game takes the focus, and
+    // that the game is over once the box has closed, after the main window's activation and
+    // before its focus.
     void theValuesComeBeforeTheBoxThatEndsTheGame() {
         fixture.setTurn("-200", "12", "12", "5");
         fixture.state().setSwitch(Switch::EndTurnButton, true);
@@ -180,13 +182,37 @@ private slots:
             }
         });
         answerer.start();
+        QWidget* mainFocus = fixture.window().focusWidget();
+        QVERIFY(mainFocus);
+        QStringList heardOnActivation, heardOnFocus;
+        bool activated = false, focused = false;
+        struct Watch : QObject {
+            std::function<void(QObject*, QEvent::Type)> seen;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                seen(watched, event->type());
+                return false;
+            }
+        } watch;
+        watch.seen = [&](QObject* watched, QEvent::Type type) {
+            if (watched == &fixture.window() && type == QEvent::WindowActivate && !activated) {
+                activated = true;
+                heardOnActivation = heard;
+            } else if (watched == mainFocus && type == QEvent::FocusIn && activated && !focused) {
+                focused = true;
+                heardOnFocus = heard;
+            }
+        };
+        qApp->installEventFilter(&watch);
         fixture.button(Switch::EndTurnButton)->click();
+        QTRY_VERIFY(focused);
         settleCommand();
         const QString values{"Gecko stock 11, Buy value 3, Sell value 4. "
                              "Sell Gecko available, End Turn unavailable."};
+        const QString gameOver{"Game over, every command unavailable."};
         QCOMPARE(heardWhenTheBoxOpened, QStringList{values});
-        // Once the box is closed: the game is over, every command off.
-        QCOMPARE(heard, (QStringList{values, "Game over, every command unavailable."}));
+        QCOMPARE(heardOnActivation, QStringList{values});
+        QCOMPARE(heardOnFocus, (QStringList{values, gameOver}));
+        QCOMPARE(heard, (QStringList{values, gameOver}));
         for (Switch s : velmora::kAllSwitches)
             QVERIFY(!fixture.state().isOn(s));
     }
