@@ -28,7 +28,7 @@ UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
 KEY_PRESSED = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: ?'")
 INTERRUPTED = " Interrupting presentation"
 # Orca ends its log of a key press it handled so; Orca 51 handles a press apart from taking it.
-KEY_HANDLED = re.compile(r"^\^\^\^\^\^ (PROCESS|HANDLE) ATSPI_KEY_PRESSED_EVENT: ?'(\w+)'")
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ (PROCESS|HANDLE) ATSPI_KEY_PRESSED_EVENT: ?'.*' \((\d+)\)")
 # Orca 48 and 51 log each event they queue and take from their queue, by its counter.
 QUEUED = re.compile(r" - EVENT MANAGER: (Queued|Dequeued) .*counter: (\d+)")
 # Orca 48 takes the focus in a window that opened without a word when it comes to a key after
@@ -85,6 +85,7 @@ def keypad(*keys, speech=None):
     xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                        ctypes.c_ulong]
     x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XAutoRepeatOff.argtypes = x11.XAutoRepeatOn.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)
     check_true("the X display opened for the keypad", display)
     try:
@@ -92,20 +93,22 @@ def keypad(*keys, speech=None):
             codes = [x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
                      for name in key.split("+")]
             check_true(f"{key} has a key code", all(codes))
-            handled = speech.keys_handled(key.split("+")[-1]) if speech else 0
-            for code in codes:
-                xtst.XTestFakeKeyEvent(display, code, True, 0)
+            handled = speech.keys_handled(codes[-1]) if speech else 0
             # Held for a moment, as a finger holds it, and until Orca handled it: Orca 51
             # handles a review key after its press comes, takes one let go before that as
             # another key, and starts its review anew from the focus (seen on a loaded machine).
+            # The test's own X server repeats no key held so.
+            x11.XAutoRepeatOff(display)
+            for code in codes:
+                xtst.XTestFakeKeyEvent(display, code, True, 0)
             x11.XFlush(display)
             time.sleep(0.08)
             if speech:
                 tree.wait_for(f"Orca to handle {key}",
-                              lambda: speech.keys_handled(key.split("+")[-1]) > handled,
-                              WAIT_SECONDS)
+                              lambda: speech.keys_handled(codes[-1]) > handled, WAIT_SECONDS)
             for code in reversed(codes):
                 xtst.XTestFakeKeyEvent(display, code, False, 0)
+            x11.XAutoRepeatOn(display)
             x11.XFlush(display)
     finally:
         x11.XCloseDisplay(display)
@@ -139,7 +142,7 @@ class Speech:
         self.cut = set()
         self.speaking_from = 0
         self.key_pressed = False
-        # Key presses Orca handled, by key name and how it logs their end; whether it
+        # Key presses Orca handled, by key code and how it logs their end; whether it
         # handles presses apart from taking them.
         self.handled = {}
         self.handles_apart = False
@@ -166,8 +169,8 @@ class Speech:
                     self.key_pressed = True
                 elif handled := KEY_HANDLED.match(line):
                     self.handles_apart |= handled.group(1) == "HANDLE"
-                    name = (handled.group(1), handled.group(2))
-                    self.handled[name] = self.handled.get(name, 0) + 1
+                    key = (handled.group(1), int(handled.group(2)))
+                    self.handled[key] = self.handled.get(key, 0) + 1
                 elif INTERRUPTED in line:
                     if not self.key_pressed:
                         self.cut.update(range(self.speaking_from, len(self.said)))
@@ -215,10 +218,10 @@ class Speech:
     def since(self, mark):
         return self.read()[mark:]
 
-    def keys_handled(self, key):
-        """How many presses of key Orca has handled."""
+    def keys_handled(self, code):
+        """How many presses of the key of this code Orca has handled."""
         self.read()
-        return self.handled.get(("HANDLE" if self.handles_apart else "PROCESS", key), 0)
+        return self.handled.get(("HANDLE" if self.handles_apart else "PROCESS", code), 0)
 
     def cut_since(self, mark):
         """What Orca said since mark and then cut short itself, as a player never hears it."""
