@@ -275,7 +275,7 @@ private slots:
             trade(qPrintable(form), "5");
         QVERIFY(closed);
         QCOMPARE(heardOnClosing, QStringList());
-        // Qt gives the focus back to the owner as a window manager does.
+        // The owner takes the focus back as the dialog hides, as a window manager gives it.
         QTRY_VERIFY(focused);
         QVERIFY(activated);
         QVERIFY(focused);
