@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <functional>
+#include <utility>
 
 using velmora::Field;
 using velmora::Switch;
@@ -32,6 +32,30 @@ void trade(const char* form, const char* quantity) {
     QTest::keyClicks(box, quantity);
     dialog->findChild<QPushButton*>("cmdOK")->click();
 }
+
+// What had been said as each of a sequence of events reached its object, the first time and
+// in the order given. It filters the whole application, as the accessibility bridge does.
+class HeardAt : public QObject {
+public:
+    explicit HeardAt(QList<std::pair<QObject*, QEvent::Type>> moments)
+        : moments_(std::move(moments)) {
+        qApp->installEventFilter(this);
+    }
+    bool reached(qsizetype moment) const { return moment < heard_.size(); }
+    QStringList at(qsizetype moment) const { return heard_.value(moment); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (heard_.size() < moments_.size() &&
+            moments_.at(heard_.size()) == std::pair{watched, event->type()})
+            heard_ << heard;
+        return false;
+    }
+
+private:
+    QList<std::pair<QObject*, QEvent::Type>> moments_;
+    QList<QStringList> heard_;
+};
 
 } // namespace
 
@@ -184,34 +208,17 @@ private slots:
         answerer.start();
         QWidget* mainFocus = fixture.window().focusWidget();
         QVERIFY(mainFocus);
-        QStringList heardOnActivation, heardOnFocus;
-        bool activated = false, focused = false;
-        struct Watch : QObject {
-            std::function<void(QObject*, QEvent::Type)> seen;
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                seen(watched, event->type());
-                return false;
-            }
-        } watch;
-        watch.seen = [&](QObject* watched, QEvent::Type type) {
-            if (watched == &fixture.window() && type == QEvent::WindowActivate && !activated) {
-                activated = true;
-                heardOnActivation = heard;
-            } else if (watched == mainFocus && type == QEvent::FocusIn && activated && !focused) {
-                focused = true;
-                heardOnFocus = heard;
-            }
-        };
-        qApp->installEventFilter(&watch);
+        const HeardAt moments{
+            {{&fixture.window(), QEvent::WindowActivate}, {mainFocus, QEvent::FocusIn}}};
         fixture.button(Switch::EndTurnButton)->click();
-        QTRY_VERIFY(focused);
+        QTRY_VERIFY(moments.reached(1));
         settleCommand();
         const QString values{"Gecko stock 11, Buy value 3, Sell value 4. "
                              "Sell Gecko available, End Turn unavailable."};
         const QString gameOver{"Game over, every command unavailable."};
         QCOMPARE(heardWhenTheBoxOpened, QStringList{values});
-        QCOMPARE(heardOnActivation, QStringList{values});
-        QCOMPARE(heardOnFocus, (QStringList{values, gameOver}));
+        QCOMPARE(moments.at(0), QStringList{values});
+        QCOMPARE(moments.at(1), (QStringList{values, gameOver}));
         QCOMPARE(heard, (QStringList{values, gameOver}));
         for (Switch s : velmora::kAllSwitches)
             QVERIFY(!fixture.state().isOn(s));
@@ -246,41 +253,19 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
         QWidget* mainFocus = fixture.window().focusWidget();
         QVERIFY(mainFocus);
-        struct Watch : QObject {
-            std::function<void(QObject*, QEvent::Type)> seen;
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                seen(watched, event->type());
-                return false;
-            }
-        } watch;
-        QStringList heardOnClosing, heardOnActivation, heardOnFocus;
-        bool closed = false, activated = false, focused = false;
-        watch.seen = [&](QObject* watched, QEvent::Type type) {
-            if (watched == dialog && type == QEvent::Hide && !closed) {
-                closed = true;
-                heardOnClosing = heard;
-            } else if (watched == &fixture.window() && type == QEvent::WindowActivate &&
-                       !activated) {
-                activated = true;
-                heardOnActivation = heard;
-            } else if (watched == mainFocus && type == QEvent::FocusIn && activated && !focused) {
-                focused = true;
-                heardOnFocus = heard;
-            }
-        };
-        qApp->installEventFilter(&watch);
+        const HeardAt moments{{{dialog, QEvent::Hide},
+                               {&fixture.window(), QEvent::WindowActivate},
+                               {mainFocus, QEvent::FocusIn}}};
         if (form == "frmNgame")
             dialog->findChild<QPushButton*>("cmdNgokbtn")->click();
         else
             trade(qPrintable(form), "5");
-        QVERIFY(closed);
-        QCOMPARE(heardOnClosing, QStringList());
+        QVERIFY(moments.reached(0));
         // The owner takes the focus back as the dialog hides, as a window manager gives it.
-        QTRY_VERIFY(focused);
-        QVERIFY(activated);
-        QVERIFY(focused);
-        QCOMPARE(heardOnActivation, QStringList());
-        QCOMPARE(heardOnFocus, QStringList{said});
+        QTRY_VERIFY(moments.reached(2));
+        QCOMPARE(moments.at(0), QStringList());
+        QCOMPARE(moments.at(1), QStringList());
+        QCOMPARE(moments.at(2), QStringList{said});
         settleCommand();
         QCOMPARE(heard, QStringList{said});
     }
