@@ -331,6 +331,33 @@ class Player:
         check(f"{title}: the focus Orca read", plain(focus), found)
         tree.wait_for(f"the box of {title} focused",
                       lambda: tree.has(box, pyatspi.STATE_FOCUSED), WAIT_SECONDS)
+        return plain(focus) in self.speech.since(mark)
+
+    def wait_box_values(self, mark, focus, values, what):
+        """Waits until Orca says the values of a trade dialog right after its box, as the box
+        describes them."""
+        at = self.speech.wait_for(mark, values)
+        said = self.speech.since(mark)
+        check(f"{what}: the values right after the box", plain(focus), said[at - 1])
+        check(f"{what}: the values said once", 1, said.count(plain(values)))
+
+    def trade_dialog_opens(self, mark, kind, before):
+        """Waits for a trade dialog to open and its box to have the focus. Orca says the
+        dialog's title, the box and its values, unless the test's next key comes first (Orca
+        48 then takes the focus silently): gives the dialog, its title and the box's prompt."""
+        title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
+        dialog = self.wait_dialog(title)
+        if kind == "buy":
+            values = f"Money {before['Money']}. Gecko Cost {before['Buy value']}."
+            prompt = "How much gecko.."
+        else:
+            values = (f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
+                      f"Gecko sell value (per 10) {before['Sell value']}.")
+            prompt = "How much gecko to sell :"
+        box = tree.find(dialog, "text", prompt)
+        if self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.", box):
+            self.wait_box_values(mark, f"{prompt} text.", values, title)
+        return dialog, title, prompt, box
 
     def of_main_window(self, utterance):
         """Whether Orca said this of a control of the main window or its menus: its name
@@ -539,22 +566,10 @@ class Player:
     def trade(self, kind, quantity):
         before = self.prog.values()
         switches = self.prog.switches()
-        title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
         self.focus_main()
         mark = self.speech.mark()
         self.key(tree.MNEMONIC[kind])
-        dialog = self.wait_dialog(title)
-        if kind == "buy":
-            values = f"Money {before['Money']}. Gecko Cost {before['Buy value']}."
-            prompt = "How much gecko.."
-        else:
-            values = (f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
-                      f"Gecko sell value (per 10) {before['Sell value']}.")
-            prompt = "How much gecko to sell :"
-        # The dialog says its values after its title, then the focused box.
-        self.speech.wait_for(mark, f"{title} dialog {values}")
-        box = tree.find(dialog, "text", prompt)
-        self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.", box)
+        dialog, title, prompt, box = self.trade_dialog_opens(mark, kind, before)
         self.check_opened_once(self.speech.since(mark), title, title)
         self.prog.activate(dialog, title.replace(".", "[.]"))
         typed = str(quantity)
@@ -664,18 +679,10 @@ class Player:
         dialog's values said as they are, the result first."""
         before = self.prog.values()
         switches = self.prog.switches()
-        title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
         self.focus_main()
         mark = self.speech.mark()
         self.key(tree.MNEMONIC[kind])
-        dialog = self.wait_dialog(title)
-        values = (f"Money {before['Money']}. Gecko Cost {before['Buy value']}." if kind == "buy"
-                  else f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
-                       f"Gecko sell value (per 10) {before['Sell value']}.")
-        self.speech.wait_for(mark, f"{title} dialog {values}")
-        prompt = "How much gecko.." if kind == "buy" else "How much gecko to sell :"
-        self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.",
-                                  tree.find(dialog, "text", prompt))
+        dialog, title, _, _ = self.trade_dialog_opens(mark, kind, before)
         self.prog.activate(dialog, title.replace(".", "[.]"))
         self.type(str(quantity))
         mark = self.speech.mark()
@@ -780,19 +787,22 @@ class Player:
         self.focus_main()
         mark = self.speech.mark()
         self.key(tree.MNEMONIC["sell"])
-        dialog = self.wait_dialog("Sell Gecko...")
-        self.speech.wait_matching(mark, r"Sell Gecko\.\.\. .*")
-        self.wait_focus_in_dialog(mark, dialog, "Sell Gecko...", "How much gecko to sell : text.",
-                                  tree.find(dialog, "text", "How much gecko to sell :"))
+        dialog, _, prompt, _ = self.trade_dialog_opens(mark, "sell", self.prog.values())
         after = self.trade("buy", 1)
         shown = tree.value_fields(dialog)
         check("the open Sell dialog follows the money", after["Money"], shown["Money"])
         check("the open Sell dialog follows the stock", after["Gecko stock"], shown["Gecko"])
+        values = (f"Money {shown['Money']}. Gecko {shown['Gecko']}. Gecko sell value (per 10) "
+                  f"{shown['Gecko sell value (per 10)']}.")
         mark = self.speech.mark()
         self.prog.activate(dialog, "Sell Gecko[.][.][.]")
-        self.speech.wait_for(mark, f"Sell Gecko... dialog Money {shown['Money']}. Gecko "
-                                   f"{shown['Gecko']}. Gecko sell value (per 10) "
-                                   f"{shown['Gecko sell value (per 10)']}.")
+        self.speech.wait_for(mark, "Sell Gecko... dialog")
+        self.wait_box_values(mark, f"{prompt} text.", values, "back to the open Sell dialog")
+        # Where am I: the box, with the values as they are now.
+        self.wait_quiet()
+        mark = self.speech.mark()
+        keypad("KP_Enter", speech=self.speech)
+        self.wait_box_values(mark, f"{prompt} text.", values, "where am I in the Sell dialog")
         # Flat review reads what the dialog shows now, each value with its caption.
         self.wait_quiet()
         price = f"Gecko sell value (per 10) {shown['Gecko sell value (per 10)']}"

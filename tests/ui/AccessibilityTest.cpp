@@ -401,9 +401,11 @@ private slots:
                      QString("Corporation Name:"));
     }
 
-    // What a trade dialog says after its title is what it shows when it is said: the money
-    // and stock follow the game while the dialog is open.
-    void aDialogSaysItsValuesAsTheyAreNow_data() {
+    // What a trade dialog's box says after its own text is what the dialog shows when it is
+    // said: the money and stock follow the game while the dialog is open. The dialog says them
+    // no second time on opening. (That a reader is told of the change, the Orca test shows:
+    // offscreen, Qt tells nobody.)
+    void aTradeDialogsBoxSaysItsValuesAsTheyAreNow_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("opened");
@@ -420,16 +422,22 @@ private slots:
             << "Money 700. Gecko 12. Gecko sell value (per 10) 10."
             << "Money 700. Gecko 655. Gecko sell value (per 10) 10.";
     }
-    void aDialogSaysItsValuesAsTheyAreNow() {
+    void aTradeDialogsBoxSaysItsValuesAsTheyAreNow() {
         QFETCH(QString, which);
         QFETCH(int, field);
         QFETCH(QString, opened);
         QFETCH(QString, changed);
         QWidget* shown = open(which);
         QVERIFY(shown);
-        QCOMPARE(openingText(shown), opened);
+        auto* box = shown->findChild<QLineEdit*>("txtGecko");
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QAccessibleInterface* node = accessibleOf(box);
+        QCOMPARE(node->text(QAccessible::Description), opened);
+        QCOMPARE(openingText(shown), QString());
         fixture.state().setText(Field(field), "655");
-        QCOMPARE(openingText(shown), changed);
+        QCOMPARE(node->text(QAccessible::Description), changed);
     }
 
     // Qt 6.4 reports no group for option buttons: each says its place in the group.

@@ -371,11 +371,18 @@ void reportNow(QWidget* window) {
     Announcer::of(window)->sayWritten();
 }
 
-void describeValues(QWidget* dialog, const QList<QLabel*>& fields) {
+void describeValues(QWidget* box, const QList<QLabel*>& fields) {
     QStringList values;
     for (const QLabel* field : fields)
         values << spokenValue(field) + '.';
-    sayWhenOpened(dialog, values.join(' '));
+    const QString description = values.join(' ');
+    if (box->accessibleDescription() == description)
+        return;
+    box->setAccessibleDescription(description);
+    // Qt 6.4 tells no reader, and Orca 48 and 51 keep a description they read until told.
+    // Orca says the change only while the box has the focus: never as the game changes.
+    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void sayWhenOpened(QWidget* window, const QString& text) {

@@ -35,9 +35,11 @@ void reportSwitch(QPushButton* button);
 // Says at once what is waiting to be reported in `window`: before a box takes the focus, and
 // before a dialog closes, so that the result comes before what Orca says of the focus.
 void reportNow(QWidget* window);
-// Has a dialog say the values of `fields` after its title when it opens or the player comes
-// back to it; call before show(), and again whenever one of them changes.
-void describeValues(QWidget* dialog, const QList<QLabel*>& fields);
+// Has the box a dialog opens on say the values of `fields` after its own text, whenever a
+// reader comes to it: on opening, on coming back to the dialog, in "where am I". Said by the
+// dialog after its title, they would be missing from "where am I", which reads only the focus;
+// said by both, twice on opening. Call before show(), and again whenever one of them changes.
+void describeValues(QWidget* box, const QList<QLabel*>& fields);
 // Has a window say `text` after its title when it opens or the player comes back to it; call
 // before show(), and again whenever it changes.
 void sayWhenOpened(QWidget* window, const QString& text);

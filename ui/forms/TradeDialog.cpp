@@ -76,10 +76,10 @@ TradeDialog::TradeDialog(const TradeForm& form, velmora::MainState& state, QWidg
         for (const auto& [shown, label] : following_)
             if (shown == field) {
                 showValue(label, QString::fromStdString(text));
-                describeValues(this, copies_);
+                describeValues(quantity_, copies_);
             }
     }});
-    describeValues(this, copies_);
+    describeValues(quantity_, copies_);
     PaintGradient(*this);
 }
 
