@@ -375,14 +375,9 @@ void describeValues(QWidget* box, const QList<QLabel*>& fields) {
     QStringList values;
     for (const QLabel* field : fields)
         values << spokenValue(field) + '.';
-    const QString description = values.join(' ');
-    if (box->accessibleDescription() == description)
-        return;
-    box->setAccessibleDescription(description);
-    // Qt 6.4 tells no reader, and Orca 48 and 51 keep a description they read until told.
-    // Orca says the change only while the box has the focus: never as the game changes.
-    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Qt tells readers of the change; Orca says it only while the box has the focus, and the
+    // values change only while the main window has it.
+    box->setAccessibleDescription(values.join(' '));
 }
 
 void sayWhenOpened(QWidget* window, const QString& text) {
