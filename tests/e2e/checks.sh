@@ -32,13 +32,14 @@ check_near() { # DESCRIPTION EXPECTED ACTUAL TOLERANCE, for "A B C" triples
     if [ $ok = 1 ]; then passes=$((passes + 1)); else check "$1" "$2" "$3"; fi
 }
 
-# "dark" when the Buy dialog's quantity box (1560, 705; 975 x 270 units) shows any text.
+# "dark" when the Buy dialog's quantity box (1560, 705; 975 x 270 units) shows any text: ink in
+# three columns or more. The caret that blinks in the empty box is one column (a "1" is seven).
 quantity_box_ink() {
     shoot "$1" "$XSESSION_DIR/quantity.png"
-    local darkest
-    darkest=$(convert "$XSESSION_DIR/quantity.png" -crop 60x16+106+48 +repage -colorspace gray \
-        -format '%[fx:int(255*minima)]' info:)
-    [ "$darkest" -lt 128 ] && echo dark || echo blank
+    local columns
+    columns=$(convert "$XSESSION_DIR/quantity.png" -crop 60x16+106+48 +repage -colorspace gray \
+        -threshold 50% -negate -scale '60x1!' -threshold 0 -format '%[fx:int(w*mean+0.5)]' info:)
+    [ "$columns" -ge 3 ] && echo dark || echo blank
 }
 
 checks_summary() {
