@@ -255,6 +255,13 @@ def notifications(said):
     return [s for s in said if s.startswith("notification ")]
 
 
+def trade_values(kind, money, stock, price):
+    """What a trade dialog's box says of the dialog's values, after its own text."""
+    if kind == "buy":
+        return f"Money {money}. Gecko Cost {price}."
+    return f"Money {money}. Gecko {stock}. Gecko sell value (per 10) {price}."
+
+
 def spoken_changes(values, names, switches=None):
     """The notification of a command: the values it wrote, then, given switches=(before,
     after), the commands it switched on or off."""
@@ -347,13 +354,9 @@ class Player:
         48 then takes the focus silently): gives the dialog, its title and the box's prompt."""
         title = "Buy Gecko..." if kind == "buy" else "Sell Gecko..."
         dialog = self.wait_dialog(title)
-        if kind == "buy":
-            values = f"Money {before['Money']}. Gecko Cost {before['Buy value']}."
-            prompt = "How much gecko.."
-        else:
-            values = (f"Money {before['Money']}. Gecko {before['Gecko stock']}. "
-                      f"Gecko sell value (per 10) {before['Sell value']}.")
-            prompt = "How much gecko to sell :"
+        prompt = "How much gecko.." if kind == "buy" else "How much gecko to sell :"
+        values = trade_values(kind, before["Money"], before["Gecko stock"],
+                              before["Buy value" if kind == "buy" else "Sell value"])
         box = tree.find(dialog, "text", prompt)
         if self.wait_focus_in_dialog(mark, dialog, title, f"{prompt} text.", box):
             self.wait_box_values(mark, f"{prompt} text.", values, title)
@@ -410,10 +413,10 @@ class Player:
 
     def check_result_first(self, mark, expected, what, closing_box=False, key=None):
         """A command's result is what Orca says first after its key, and is heard whole: the
-        key's echo and the main window's title may come before it, the focus after it. closing_box: Return pressed in a text box
-        of a dialog that closes, where Orca may ask after the box's selection once the box
-        is gone, and say "Text unselected." (not fixed yet). key: the letter of an access
-        key pressed with Alt."""
+        key's echo and the main window's title may come before it, the focus after it.
+        closing_box: Return pressed in a text box of a dialog that closes, where Orca may ask
+        after the box's selection once the box is gone, and say "Text unselected." (not fixed
+        yet). key: the letter of an access key pressed with Alt."""
         at = self.speech.wait_for(mark, expected)
         said = self.speech.since(mark)
         if closing_box and "Text unselected" in said[:at]:
@@ -792,8 +795,8 @@ class Player:
         shown = tree.value_fields(dialog)
         check("the open Sell dialog follows the money", after["Money"], shown["Money"])
         check("the open Sell dialog follows the stock", after["Gecko stock"], shown["Gecko"])
-        values = (f"Money {shown['Money']}. Gecko {shown['Gecko']}. Gecko sell value (per 10) "
-                  f"{shown['Gecko sell value (per 10)']}.")
+        values = trade_values("sell", shown["Money"], shown["Gecko"],
+                              shown["Gecko sell value (per 10)"])
         mark = self.speech.mark()
         self.prog.activate(dialog, "Sell Gecko[.][.][.]")
         self.speech.wait_for(mark, "Sell Gecko... dialog")
